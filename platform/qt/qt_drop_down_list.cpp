@@ -1,0 +1,57 @@
+#include "platform/qt/qt_drop_down_list.h"
+
+#include "platform/call_observer.h"
+#include "platform/runtime_error.h"
+
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace platform {
+
+QtDropDownList::QtDropDownList(std::string name, QWidget* parent)
+    : QComboBox(parent), name_(std::move(name)) {
+    setObjectName(QString::fromStdString(name_));
+    setEditable(false);
+    setInsertPolicy(QComboBox::InsertAtBottom);
+}
+
+void QtDropDownList::AddEntry(const std::string& text) {
+    announceCall("AddEntry", name_, text);
+    if (count() >= std::numeric_limits<std::int16_t>::max())
+        raise(ErrorNumber::Overflow);
+    // QComboBox makes the first entry added current; here an entry becomes
+    // current only when it is made so.
+    const int current = currentIndex();
+    addItem(QString::fromStdString(text));
+    if (currentIndex() != current)
+        setCurrentIndex(current);
+}
+
+std::int16_t QtDropDownList::EntryCount() const {
+    announceCall("EntryCount", name_);
+    return static_cast<std::int16_t>(count());
+}
+
+std::int16_t QtDropDownList::GetCurrentIndex() const {
+    announceCall("GetCurrentIndex", name_);
+    return static_cast<std::int16_t>(currentIndex());
+}
+
+void QtDropDownList::SetCurrentIndex(std::int16_t index) {
+    announceCall("SetCurrentIndex", name_, std::to_string(index));
+    if (index < -1 || index >= count())
+        raise(ErrorNumber::InvalidPropertyValue);
+    setCurrentIndex(index);
+}
+
+std::string QtDropDownList::EntryText(std::int16_t index) const {
+    announceCall("EntryText", name_, std::to_string(index));
+    if (index == -1)
+        return {};
+    if (index < -1 || index >= count())
+        raise(ErrorNumber::InvalidArrayIndex);
+    return itemText(index).toStdString();
+}
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/qt/qt_text_label.h"
+
+#include "platform/call_observer.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+QtTextLabel::QtTextLabel(std::string name, const QString& text, QWidget* parent)
+    : QWidget(parent), name_(std::move(name)), text_(text) {
+    setObjectName(QString::fromStdString(name_));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void QtTextLabel::SetText(const std::string& text) {
+    announceCall("SetText", name_, text);
+    text_ = QString::fromStdString(text);
+    update();
+}
+
+void QtTextLabel::setTextColour(const QColor& colour) {
+    colour_ = colour;
+    update();
+}
+
+int QtTextLabel::linePitch() const {
+    return static_cast<int>(std::floor(QFontMetricsF(font()).height()));
+}
+
+// Greedy filling: a line takes words while it fits the box; a word wider than
+// the box stands on a line of its own.
+QStringList QtTextLabel::lines() const {
+    const QFontMetricsF metrics(font());
+    QStringList result;
+    QString line;
+    for (const QString& word : text_.split(QLatin1Char(' '))) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width()) {
+            result.append(line);
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.isEmpty())
+        result.append(line);
+    return result;
+}
+
+void QtTextLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(colour_.isValid() ? colour_ : palette().color(QPalette::Text));
+    const qreal ascent = QFontMetricsF(font()).ascent();
+    const int pitch = linePitch();
+    qreal baseline = ascent;
+    for (const QString& line : lines()) {
+        painter.drawText(QPointF(0, baseline), line);
+        baseline += pitch;
+    }
+}
+
+} // namespace platform
