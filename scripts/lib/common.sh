@@ -1,0 +1,62 @@
+# Shared by the run and test scripts: install what is missing, build, and
+# bring up a virtual display.
+set -euo pipefail
+
+TALVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+TALVO_BUILD=${TALVO_BUILD:-$TALVO_ROOT/build}
+
+TALVO_PACKAGES=(
+    # build
+    cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libcups2-dev libgif-dev
+    # the window's faces
+    fonts-liberation fonts-dejavu-core
+    # a display, printing, and reading print jobs back
+    xvfb xauth x11-utils xdotool imagemagick cups cups-client cups-bsd poppler-utils
+    # fuzzing
+    clang libclang-rt-14-dev
+)
+
+talvo_install_missing() {
+    local missing=() package
+    for package in "${TALVO_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+talvo_build() {
+    cmake -S "$TALVO_ROOT" -B "$TALVO_BUILD" -G Ninja "$@" >/dev/null
+    cmake --build "$TALVO_BUILD"
+}
+
+# Starts Xvfb on a free display and exports DISPLAY; it stops when the script ends.
+talvo_start_virtual_display() {
+    local number=99
+    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+        number=$((number + 1))
+    done
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    TALVO_XVFB_PID=$!
+    trap 'kill "$TALVO_XVFB_PID" 2>/dev/null || true' EXIT
+    local tries=0
+    until xdpyinfo -display ":$number" >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ]; then
+            echo "Xvfb did not start" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    export DISPLAY=":$number"
+}
+
+talvo_display_reachable() {
+    [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1
+}
