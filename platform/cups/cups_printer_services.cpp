@@ -1,0 +1,82 @@
+#include "platform/cups/cups_printer_services.h"
+
+#include "platform/call_observer.h"
+#include "platform/cups/cups_destinations.h"
+#include "platform/cups/cups_printer.h"
+#include "platform/cups/no_printer.h"
+#include "platform/runtime_error.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using cups::CupsPrinter;
+
+// Names are read once when the walk starts; printers are made as it reaches them.
+class CupsPrinterWalk final : public PrinterWalk {
+public:
+    explicit CupsPrinterWalk(std::vector<std::string> names) : names_(std::move(names)) {}
+
+    PrinterRef Next() override {
+        announceCall("NextPrinter", "");
+        if (next_ == names_.size())
+            return nullptr;
+        return std::make_shared<CupsPrinter>(names_[next_++]);
+    }
+
+private:
+    std::vector<std::string> names_;
+    std::size_t next_ = 0;
+};
+
+class CupsPrinterServices final : public PrinterServices {
+public:
+    std::unique_ptr<PrinterWalk> EnumeratePrinters() override {
+        announceCall("EnumeratePrinters", "");
+        return std::make_unique<CupsPrinterWalk>(cups::queueNames());
+    }
+
+    PrinterRef GetCurrentPrinter() override {
+        announceCall("GetCurrentPrinter", current_ ? nameOf(*current_) : "");
+        if (!current_)
+            current_ = initialPrinter();
+        return current_;
+    }
+
+    void SetCurrentPrinter(const PrinterRef& printer) override {
+        announceCall("SetCurrentPrinter", printer ? nameOf(*printer) : "");
+        if (!printer)
+            raise(ErrorNumber::ObjectNotSet);
+        current_ = printer;
+    }
+
+private:
+    static std::string nameOf(const Printer& printer) {
+        const auto* queue = dynamic_cast<const CupsPrinter*>(&printer);
+        return queue ? queue->queueName() : std::string();
+    }
+
+    static PrinterRef initialPrinter() {
+        const std::vector<std::string> names = cups::queueNames();
+        if (names.empty())
+            return std::make_shared<cups::NoPrinter>();
+        // The default may name a queue that is gone (PRINTER set to an old name).
+        const std::string defaultName = cups::defaultQueueName();
+        const bool listed = std::ranges::find(names, defaultName) != names.end();
+        return std::make_shared<CupsPrinter>(listed ? defaultName : names.front());
+    }
+
+    PrinterRef current_;
+};
+
+} // namespace
+
+std::unique_ptr<PrinterServices> makeCupsPrinterServices() {
+    return std::make_unique<CupsPrinterServices>();
+}
+
+} // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/printer_services.h"
+
+#include <memory>
+
+namespace platform {
+
+// The printers of the CUPS server that libcups reaches (CUPS_SERVER, client.conf).
+// Before the first SetCurrentPrinter the current printer is the default
+// destination as `lp` picks it, else the first queue; with no queue at all it is
+// a printer whose page operations fail saying that no printer is installed.
+std::unique_ptr<PrinterServices> makeCupsPrinterServices();
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace platform::cups {
+
+// What the server says of one queue. Lengths are hundredths of a millimetre,
+// as IPP gives them.
+struct QueueFacts {
+    int mediaWidth = 0;
+    int mediaLength = 0;
+    int leftMargin = 0;
+    int rightMargin = 0;
+    int topMargin = 0;
+    int bottomMargin = 0;
+    double xDotsPerInch = 0;
+    double yDotsPerInch = 0;
+    bool colour = false;
+    bool stopped = false;
+    bool acceptingJobs = false;
+    std::string stateMessage;
+};
+
+// Asks the server about `queue`; raises a printer error when it cannot answer.
+QueueFacts queryQueue(const std::string& queue);
+
+} // namespace platform::cups

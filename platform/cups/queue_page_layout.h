@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/cups/cups_queue.h"
+
+#include <QPageLayout>
+
+namespace platform::cups {
+
+// The queue's default paper turned to `orientation`, its margins being what the
+// printer cannot reach. Margins are in points, sized for the turned page.
+QPageLayout pageLayoutOf(const QueueFacts& facts, QPageLayout::Orientation orientation);
+
+} // namespace platform::cups

@@ -1,0 +1,289 @@
+#include "tests/support/private_cups.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cups/cups.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace testsupport {
+namespace {
+
+// Bounds for waiting on the server; generous, they only stop a hung run.
+constexpr int kStartBoundMs = 30'000;
+constexpr int kJobsBoundMs = 60'000;
+constexpr int kToolBoundMs = 60'000;
+constexpr int kPollMs = 10;
+
+[[noreturn]] void fail(const QString& what) {
+    throw std::runtime_error(what.toStdString());
+}
+
+int freePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                       ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!bound)
+        fail("No free port on 127.0.0.1");
+    return ntohs(address.sin_port);
+}
+
+QString findTool(const QString& name) {
+    QString path = QStandardPaths::findExecutable(name);
+    if (path.isEmpty())
+        path = QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin", "/usr/bin"});
+    if (path.isEmpty())
+        fail(name + " is not installed");
+    return path;
+}
+
+void writeFile(const QString& path, const QByteArray& content,
+               QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::ReadOther) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) < 0)
+        fail("Cannot write " + path);
+    file.close();
+    file.setPermissions(permissions);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail("Cannot read " + path);
+    return file.readAll();
+}
+
+bool answers(int port) {
+    http_t* http = httpConnect2("127.0.0.1", port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1,
+                                kPollMs * 10, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
+}
+
+} // namespace
+
+PrivateCups::PrivateCups() {
+    if (!dir_.isValid())
+        fail("Cannot make a temporary folder");
+    // cupsd runs filters as user lp, which must reach the filter in here.
+    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                           QFile::ExeOther);
+    port_ = freePort();
+    writeConfiguration();
+
+    // Everything this process and its children ask of CUPS goes to this server,
+    // untouched by any lpoptions file of the machine or the user.
+    setEnvironment("CUPS_SERVER", server().toUtf8());
+    setEnvironment("CUPS_SERVERROOT", dir_.path().toUtf8());
+    setEnvironment("HOME", dir_.path().toUtf8());
+    unsetEnvironment("PRINTER");
+    unsetEnvironment("LPDEST");
+    cupsSetServer(server().toUtf8().constData());
+    start();
+}
+
+PrivateCups::~PrivateCups() {
+    try {
+        stop();
+    } catch (const std::exception&) {
+        // cupsd is killed with its QProcess.
+    }
+    for (const auto& [name, value] : savedEnvironment_) {
+        if (value)
+            qputenv(name.c_str(), *value);
+        else
+            qunsetenv(name.c_str());
+    }
+    cupsSetServer(nullptr);
+}
+
+QString PrivateCups::server() const {
+    return QStringLiteral("localhost:%1").arg(port_);
+}
+
+void PrivateCups::writeConfiguration() {
+    const QDir dir(dir_.path());
+    for (const char* sub : {"spool", "spool/tmp", "cache", "state", "log", "out"}) {
+        if (!dir.mkpath(sub))
+            fail("Cannot make " + dir.filePath(sub));
+    }
+
+    writeFile(dir.filePath("cupsd.conf"), QStringLiteral("Listen 127.0.0.1:%1\n"
+                                                         "Browsing No\n"
+                                                         "DefaultAuthType None\n"
+                                                         "WebInterface No\n"
+                                                         "LogLevel info\n"
+                                                         "<Location />\n"
+                                                         "  Order allow,deny\n"
+                                                         "  Allow all\n"
+                                                         "</Location>\n"
+                                                         "<Policy default>\n"
+                                                         "  <Limit All>\n"
+                                                         "    Order allow,deny\n"
+                                                         "    Allow all\n"
+                                                         "  </Limit>\n"
+                                                         "</Policy>\n")
+                                              .arg(port_)
+                                              .toUtf8());
+    writeFile(dir.filePath("cups-files.conf"), QStringLiteral("ServerRoot %1\n"
+                                                              "RequestRoot %1/spool\n"
+                                                              "TempDir %1/spool/tmp\n"
+                                                              "CacheDir %1/cache\n"
+                                                              "StateDir %1/state\n"
+                                                              "AccessLog %1/log/access_log\n"
+                                                              "ErrorLog %1/log/error_log\n"
+                                                              "PageLog %1/log/page_log\n"
+                                                              "FileDevice Yes\n")
+                                                   .arg(dir.path())
+                                                   .toUtf8());
+
+    const QString scripts = QStringLiteral(TALVO_CUPS_SCRIPTS_DIR);
+    const QString filter = dir.filePath("passthru");
+    writeFile(filter, readFile(scripts + "/passthru"),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    ppdPath_ = dir.filePath("passthru.ppd");
+    writeFile(ppdPath_, readFile(scripts + "/passthru.ppd").replace("@PASSTHRU@", filter.toUtf8()));
+}
+
+void PrivateCups::start() {
+    if (isRunning())
+        return;
+    const QDir dir(dir_.path());
+    cupsd_.setProgram(findTool("cupsd"));
+    cupsd_.setArguments(
+        {"-f", "-c", dir.filePath("cupsd.conf"), "-s", dir.filePath("cups-files.conf")});
+    cupsd_.setStandardOutputFile(dir.filePath("log/cupsd.out"), QIODevice::Append);
+    cupsd_.setStandardErrorFile(dir.filePath("log/cupsd.out"), QIODevice::Append);
+    cupsd_.start();
+    if (!cupsd_.waitForStarted())
+        fail("cupsd does not start: " + cupsd_.errorString());
+
+    const QDeadlineTimer deadline(kStartBoundMs);
+    while (!answers(port_)) {
+        if (!isRunning() || deadline.hasExpired()) {
+            stop();
+            fail("cupsd does not answer on " + server() + "; see " + dir.filePath("log"));
+        }
+        QThread::msleep(kPollMs);
+    }
+}
+
+void PrivateCups::stop() {
+    if (!isRunning())
+        return;
+    cupsd_.terminate(); // SIGTERM to its process id: cupsd saves its queues and ends
+    if (!cupsd_.waitForFinished(kStartBoundMs)) {
+        cupsd_.kill();
+        cupsd_.waitForFinished();
+    }
+}
+
+bool PrivateCups::isRunning() const {
+    return cupsd_.state() != QProcess::NotRunning;
+}
+
+qint64 PrivateCups::processId() const {
+    return cupsd_.processId();
+}
+
+void PrivateCups::runTool(const QString& tool, const QStringList& arguments) const {
+    QProcess process;
+    process.start(findTool(tool), arguments);
+    if (!process.waitForFinished(kToolBoundMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        fail(tool + ' ' + arguments.join(' ') +
+             " failed: " + QString::fromLocal8Bit(process.readAllStandardError()));
+    }
+}
+
+void PrivateCups::addQueue(const QString& name) {
+    runTool("lpadmin", {"-p", name, "-E", "-v", "file://" + outputPath(name), "-P", ppdPath_});
+}
+
+void PrivateCups::removeQueue(const QString& name) {
+    runTool("lpadmin", {"-x", name});
+}
+
+void PrivateCups::setDefault(const QString& name) {
+    runTool("lpadmin", {"-d", name});
+}
+
+void PrivateCups::stopQueue(const QString& name) {
+    runTool("cupsdisable", {name});
+}
+
+void PrivateCups::rejectJobs(const QString& name) {
+    runTool("cupsreject", {name});
+}
+
+QString PrivateCups::outputPath(const QString& name) const {
+    return QDir(dir_.path()).filePath("out/" + name + ".out");
+}
+
+QByteArray PrivateCups::output(const QString& name) const {
+    QFile file(outputPath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int PrivateCups::jobCount(const QString& name) const {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(count, jobs);
+    if (count < 0)
+        fail("Cannot list the jobs of " + name + ": " + cupsLastErrorString());
+    return count;
+}
+
+bool PrivateCups::waitForJobs() const {
+    const QDeadlineTimer deadline(kJobsBoundMs);
+    while (!deadline.hasExpired()) {
+        cups_job_t* jobs = nullptr;
+        const int active =
+            cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+        cupsFreeJobs(active, jobs);
+        if (active == 0)
+            return true;
+        QThread::msleep(kPollMs);
+    }
+    return false;
+}
+
+void PrivateCups::setEnvironment(const char* name, const QByteArray& value) {
+    rememberEnvironment(name);
+    qputenv(name, value);
+}
+
+void PrivateCups::unsetEnvironment(const char* name) {
+    rememberEnvironment(name);
+    qunsetenv(name);
+}
+
+void PrivateCups::rememberEnvironment(const char* name) {
+    if (!savedEnvironment_.contains(name))
+        savedEnvironment_[name] =
+            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+}
+
+} // namespace testsupport

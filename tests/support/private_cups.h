@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace testsupport {
+
+// A CUPS server of our own for tests: cupsd on a free port of 127.0.0.1 with its
+// configuration, spool, logs and queues in a temporary folder. While the object
+// lives, this process and every child it starts use that server: CUPS_SERVER
+// names it, HOME and CUPS_SERVERROOT point into the folder so that no
+// lpoptions of the machine or the user apply, and PRINTER and LPDEST are unset.
+// Queues print to files through a filter that keeps the document as sent.
+// Every failure of a step throws std::runtime_error.
+class PrivateCups {
+public:
+    PrivateCups();
+    ~PrivateCups();
+    PrivateCups(const PrivateCups&) = delete;
+    PrivateCups& operator=(const PrivateCups&) = delete;
+
+    // "localhost:PORT", as CUPS_SERVER holds it.
+    QString server() const;
+    // The folder that holds everything of the server.
+    QString directory() const { return dir_.path(); }
+
+    // Starts cupsd and waits until it answers; its queues survive a restart.
+    void start();
+    // Stops cupsd by its process id and waits for it to end.
+    void stop();
+    bool isRunning() const;
+    qint64 processId() const;
+
+    void addQueue(const QString& name);
+    void removeQueue(const QString& name);
+    void setDefault(const QString& name);
+    // Stopped queues take jobs and hold them (cupsdisable).
+    void stopQueue(const QString& name);
+    // Rejecting queues refuse new jobs (cupsreject).
+    void rejectJobs(const QString& name);
+
+    // The file the queue prints to; it exists once a job has been printed.
+    QString outputPath(const QString& name) const;
+    QByteArray output(const QString& name) const;
+    // Jobs of any state that the server knows for the queue.
+    int jobCount(const QString& name) const;
+    // Waits until no job is pending, held or printing; false when some still are
+    // after a generous bound.
+    bool waitForJobs() const;
+
+private:
+    void writeConfiguration();
+    void runTool(const QString& tool, const QStringList& arguments) const;
+    void setEnvironment(const char* name, const QByteArray& value);
+    void unsetEnvironment(const char* name);
+    void rememberEnvironment(const char* name);
+
+    QTemporaryDir dir_;
+    int port_ = 0;
+    QProcess cupsd_;
+    QString ppdPath_;
+    // Variables as they were before, restored when the server goes.
+    std::map<std::string, std::optional<QByteArray>> savedEnvironment_;
+};
+
+} // namespace testsupport
