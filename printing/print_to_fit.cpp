@@ -81,7 +81,8 @@ void Form1::PrintPictureToFitPage(const platform::Picture& Pic) {
         printWidth = printer()->ConvertHorizontal(widthHimetric, kHimetric, unit);
     }
 
-    // 6. At the left edge, centred vertically in the printable area.
+    // 6. At the left edge, centred vertically: the printable height read in
+    //    step 4 and the print height are both in scale units.
     const float left = 0.0f;
     const float top = checkedSingle(checkedDivide(printableHeight - printHeight, 2.0));
 
