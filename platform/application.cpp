@@ -1,9 +1,6 @@
 #include "platform/application.h"
 
-#include "platform/cups/cups_printer_services.h"
-#include "platform/cups/cups_profile.h"
 #include "platform/qt/message_box_reporter.h"
-#include "platform/qt/qt_form.h"
 #include "platform/qt/window_fonts.h"
 
 #include <QApplication>
@@ -16,26 +13,10 @@ int runApplication(int argc, char** argv, const FormDesign& design,
     installFontSubstitutions();
 
     MessageBoxReporter reporter;
-    EventDispatch dispatch(reporter);
-    std::unique_ptr<QtForm> form;
-    std::unique_ptr<PrinterServices> printers;
-    CupsProfile profile;
-    std::unique_ptr<EventHandlers> handlers;
-
-    const bool built = dispatch.dispatch([&] {
-        form = std::make_unique<QtForm>(design);
-        printers = makeCupsPrinterServices();
-        handlers = makeHandlers(*form, *printers, profile);
-    });
-    if (!built || !dispatch.dispatch([&] { handlers->raiseLoad(); }))
+    RunningWindow window(design, makeHandlers, reporter, [] { QApplication::exit(1); });
+    if (!window.start())
         return 1;
-
-    QObject::connect(form.get(), &QtForm::clicked, form.get(), [&](const QString& control) {
-        const std::string name = control.toStdString();
-        if (!dispatch.dispatch([&] { handlers->raiseClick(name); }))
-            QApplication::exit(1);
-    });
-    form->show();
+    window.form()->show();
     return QApplication::exec();
 }
 

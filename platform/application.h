@@ -1,18 +1,9 @@
 #pragma once
 
-#include "platform/event_dispatch.h"
 #include "platform/form_design.h"
-#include "platform/printer_services.h"
-#include "platform/system_profile.h"
-#include "platform/window_services.h"
-
-#include <functional>
-#include <memory>
+#include "platform/running_window.h"
 
 namespace platform {
-
-using HandlersFactory = std::function<std::unique_ptr<EventHandlers>(
-    Window& window, PrinterServices& printers, SystemProfile& profile)>;
 
 // Builds the window from its design, raises its load event, shows it and
 // delivers its clicks until it closes. Returns the program's exit code:

@@ -19,7 +19,7 @@ QtDropDownList::QtDropDownList(std::string name, QWidget* parent)
 void QtDropDownList::AddEntry(const std::string& text) {
     announceCall("AddEntry", name_, text);
     if (count() >= std::numeric_limits<std::int16_t>::max())
-        raise(ErrorNumber::Overflow);
+        platform::raise(ErrorNumber::Overflow);
     // QComboBox makes the first entry added current; here an entry becomes
     // current only when it is made so.
     const int current = currentIndex();
@@ -41,7 +41,7 @@ std::int16_t QtDropDownList::GetCurrentIndex() const {
 void QtDropDownList::SetCurrentIndex(std::int16_t index) {
     announceCall("SetCurrentIndex", name_, std::to_string(index));
     if (index < -1 || index >= count())
-        raise(ErrorNumber::InvalidPropertyValue);
+        platform::raise(ErrorNumber::InvalidPropertyValue);
     setCurrentIndex(index);
 }
 
@@ -50,7 +50,7 @@ std::string QtDropDownList::EntryText(std::int16_t index) const {
     if (index == -1)
         return {};
     if (index < -1 || index >= count())
-        raise(ErrorNumber::InvalidArrayIndex);
+        platform::raise(ErrorNumber::InvalidArrayIndex);
     return itemText(index).toStdString();
 }
 

@@ -116,7 +116,8 @@ QWidget* QtForm::control(std::string_view name) const {
 template <typename Control> Control& QtForm::find(std::string_view name) const {
     auto* control = dynamic_cast<Control*>(this->control(name));
     if (!control)
-        raise(ErrorNumber::InternalError, "Form1 has no such control: " + std::string(name));
+        platform::raise(ErrorNumber::InternalError,
+                        "Form1 has no such control: " + std::string(name));
     return *control;
 }
 

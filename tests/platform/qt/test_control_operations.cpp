@@ -49,7 +49,8 @@ private slots:
         list.AddEntry("a");
         list.AddEntry("b");
         QVERIFY_THROWS_EXCEPTION(RuntimeError, list.EntryText(static_cast<std::int16_t>(index)));
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, list.SetCurrentIndex(static_cast<std::int16_t>(index)));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError,
+                                 list.SetCurrentIndex(static_cast<std::int16_t>(index)));
     }
 
     void listHoldsAtMost32767Entries() {
@@ -81,9 +82,12 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         for (int n = 1; n <= 4; ++n) {
-            QTest::addRow("Picture%d_print", n) << QStringLiteral("Picture%1_print").arg(n) << 32808 << 42333;
-            QTest::addRow("Picture%d_on", n) << QStringLiteral("Picture%1_on").arg(n) << 4498 << 5821;
-            QTest::addRow("Picture%d_off", n) << QStringLiteral("Picture%1_off").arg(n) << 4498 << 5821;
+            QTest::addRow("Picture%d_print", n)
+                << QStringLiteral("Picture%1_print").arg(n) << 32808 << 42333;
+            QTest::addRow("Picture%d_on", n)
+                << QStringLiteral("Picture%1_on").arg(n) << 4498 << 5821;
+            QTest::addRow("Picture%d_off", n)
+                << QStringLiteral("Picture%1_off").arg(n) << 4498 << 5821;
         }
     }
     void storedPicturesReportTheirSizeInHimetric() {

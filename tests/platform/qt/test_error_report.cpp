@@ -20,7 +20,8 @@ private slots:
     void failureShowsTheMessageBoxAndStopsFurtherEvents_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("run-time error") << 0 << "Talvo Demo|Run-time error '482':\n\nPrinter error: queue stopped";
+        QTest::newRow("run-time error")
+            << 0 << "Talvo Demo|Run-time error '482':\n\nPrinter error: queue stopped";
         QTest::newRow("out of memory") << 1 << "Talvo Demo|Run-time error '7':\n\nOut of memory";
         QTest::newRow("other failure") << 2 << "Talvo Demo|Run-time error '51':\n\nboom";
     }
@@ -57,9 +58,7 @@ private slots:
         MessageBoxReporter reporter;
         EventDispatch dispatch(reporter);
         int nested = 0;
-        QVERIFY(dispatch.dispatch([&] {
-            QVERIFY(!dispatch.dispatch([&] { ++nested; }));
-        }));
+        QVERIFY(dispatch.dispatch([&] { QVERIFY(!dispatch.dispatch([&] { ++nested; })); }));
         QCOMPARE(nested, 0);
         QVERIFY(dispatch.dispatch([&] { ++nested; }));
         QCOMPARE(nested, 1);

@@ -40,11 +40,16 @@ private slots:
         }
         int number = 1;
         for (const gallery::PhotographTexts& texts : gallery::kPhotographTexts) {
-            const auto row = [&](const char* what) { return qPrintable(QStringLiteral("photograph %1 %2").arg(number).arg(what)); };
-            QTest::newRow(row("title")) << "Label3" << QString::fromUtf8(texts.title.data(), texts.title.size()) << 1;
-            QTest::newRow(row("place")) << "Label4" << QString::fromUtf8(texts.place.data(), texts.place.size()) << 1;
+            const auto row = [&](const char* what) {
+                return qPrintable(QStringLiteral("photograph %1 %2").arg(number).arg(what));
+            };
+            QTest::newRow(row("title"))
+                << "Label3" << QString::fromUtf8(texts.title.data(), texts.title.size()) << 1;
+            QTest::newRow(row("place"))
+                << "Label4" << QString::fromUtf8(texts.place.data(), texts.place.size()) << 1;
             QTest::newRow(row("description"))
-                << "Label2" << QString::fromUtf8(texts.description.data(), texts.description.size()) << 0;
+                << "Label2" << QString::fromUtf8(texts.description.data(), texts.description.size())
+                << 0;
             ++number;
         }
     }
@@ -63,7 +68,8 @@ private slots:
         const QFontMetricsF metrics(target->font());
         for (const QString& line : drawn)
             QVERIFY2(metrics.horizontalAdvance(line) <= target->width(), qPrintable(line));
-        const qreal bottom = (drawn.size() - 1) * target->linePitch() + metrics.ascent() + metrics.descent();
+        const qreal bottom =
+            (drawn.size() - 1) * target->linePitch() + metrics.ascent() + metrics.descent();
         QVERIFY2(bottom <= target->height(), qPrintable(QString::number(bottom)));
     }
 

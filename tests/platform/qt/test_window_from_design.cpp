@@ -1,12 +1,12 @@
 // The window built from its design: every control as designed, the focus
 // order, clicks through hidden holders, and marks that never cover a picture.
 #include "gallery/window_design.h"
+#include "platform/qt/picture_data.h"
 #include "platform/qt/qt_drop_down_list.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_picture_box.h"
 #include "platform/qt/qt_text_label.h"
 #include "platform/qt/window_fonts.h"
-#include "platform/qt/picture_data.h"
 
 #include <QFontInfo>
 #include <QPushButton>
@@ -118,7 +118,8 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(QApplication::focusWidget(), control("Combo1"));
-        const char* order[] = {"Picture1", "Picture2", "Picture3", "Picture4", "Command2", "Combo1"};
+        const char* order[] = {"Picture1", "Picture2", "Picture3",
+                               "Picture4", "Command2", "Combo1"};
         for (const char* name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
