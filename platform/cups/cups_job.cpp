@@ -1,5 +1,6 @@
 #include "platform/cups/cups_job.h"
 
+#include "platform/cups/cups_error.h"
 #include "platform/cups/cups_queue.h"
 #include "platform/runtime_error.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // The job was created but not completed; it must not stay behind, held or half sent.
 [[noreturn]] void failAndCancel(const std::string& queue, int job,
-                                const std::string& reason = cupsLastErrorString()) {
+                                const std::string& reason = lastCupsError()) {
     cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
     fail(queue, reason);
 }
@@ -29,7 +30,7 @@ int createJob(const std::string& queue, bool colour, const std::string& title) {
         cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (job == 0)
-        fail(queue, cupsLastErrorString());
+        fail(queue, lastCupsError());
     return job;
 }
 
@@ -49,7 +50,7 @@ void submitPdfJob(const std::string& queue, const QByteArray& pdf, const std::st
         failAndCancel(queue, job);
     if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), pdf.size()) !=
         HTTP_STATUS_CONTINUE) {
-        const std::string reason = cupsLastErrorString();
+        const std::string reason = lastCupsError();
         cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str());
         failAndCancel(queue, job, reason);
     }

@@ -22,9 +22,11 @@ public:
     explicit CupsPrinterWalk(std::vector<std::string> names) : names_(std::move(names)) {}
 
     PrinterRef Next() override {
-        announceCall("NextPrinter", "");
-        if (next_ == names_.size())
+        if (next_ == names_.size()) {
+            announceCall("Next", "");
             return nullptr;
+        }
+        announceCall("Next", names_[next_]);
         return std::make_shared<CupsPrinter>(names_[next_++]);
     }
 

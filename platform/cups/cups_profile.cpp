@@ -36,9 +36,8 @@ std::string textOf(const char* text) {
 std::uint32_t CupsProfile::GetProfileStringA(const char* section, const char* key,
                                              const char* defaultValue, char* buffer,
                                              std::uint32_t size) {
-    announceCall("GetProfileStringA", "",
-                 textOf(section) + ' ' + textOf(key) + ' ' + textOf(defaultValue) + ' ' +
-                     std::to_string(size));
+    announceCall("GetProfileStringA", textOf(section),
+                 textOf(key) + ' ' + textOf(defaultValue) + ' ' + std::to_string(size));
     if (size == 0)
         return 0;
     if (!buffer)

@@ -1,5 +1,6 @@
 #include "platform/cups/cups_queue.h"
 
+#include "platform/cups/cups_error.h"
 #include "platform/runtime_error.h"
 
 #include <cups/cups.h>
@@ -87,7 +88,7 @@ QueueFacts queryQueue(const std::string& queue) {
     const IppPtr response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
     if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING)
         raise(ErrorNumber::PrinterError,
-              "Printer \"" + queue + "\" cannot be reached: " + cupsLastErrorString());
+              "Printer \"" + queue + "\" cannot be reached: " + lastCupsError());
 
     QueueFacts facts;
     readMedia(response.get(), facts);

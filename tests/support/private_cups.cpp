@@ -10,9 +10,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -175,6 +177,8 @@ void PrivateCups::start() {
         {"-f", "-c", dir.filePath("cupsd.conf"), "-s", dir.filePath("cups-files.conf")});
     cupsd_.setStandardOutputFile(dir.filePath("log/cupsd.out"), QIODevice::Append);
     cupsd_.setStandardErrorFile(dir.filePath("log/cupsd.out"), QIODevice::Append);
+    // A test that aborts runs no destructor; cupsd must not outlive it.
+    cupsd_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     cupsd_.start();
     if (!cupsd_.waitForStarted())
         fail("cupsd does not start: " + cupsd_.errorString());
@@ -247,13 +251,17 @@ QByteArray PrivateCups::output(const QString& name) const {
 }
 
 int PrivateCups::jobCount(const QString& name) const {
+    // Counted from the list of all jobs, which still names a removed queue.
     cups_job_t* jobs = nullptr;
-    const int count =
-        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
-    cupsFreeJobs(count, jobs);
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
     if (count < 0)
-        fail("Cannot list the jobs of " + name + ": " + cupsLastErrorString());
-    return count;
+        fail(QStringLiteral("Cannot list the jobs: ") + cupsLastErrorString());
+    const QByteArray queue = name.toUtf8();
+    int matching = 0;
+    for (int i = 0; i < count; ++i)
+        matching += queue == jobs[i].dest;
+    cupsFreeJobs(count, jobs);
+    return matching;
 }
 
 bool PrivateCups::waitForJobs() const {
