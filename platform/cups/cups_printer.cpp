@@ -59,24 +59,14 @@ std::int16_t CupsPrinter::GetScaleUnit() {
     return kTwips;
 }
 
-// Device pixels follow the page as turned: across a landscape page runs the
-// device's vertical resolution.
 float CupsPrinter::ConvertHorizontal(float length, std::int32_t fromUnit, std::int32_t toUnit) {
     announceCall("ConvertHorizontal", queue_, conversionCallText(length, fromUnit, toUnit));
-    if (fromUnit != kPixels && toUnit != kPixels)
-        return convertLength(length, fromUnit, toUnit, 0);
-    const QueueFacts& device = facts();
-    return convertLength(length, fromUnit, toUnit,
-                         isLandscape() ? device.yDotsPerInch : device.xDotsPerInch);
+    return convert(length, fromUnit, toUnit, Qt::Horizontal);
 }
 
 float CupsPrinter::ConvertVertical(float length, std::int32_t fromUnit, std::int32_t toUnit) {
     announceCall("ConvertVertical", queue_, conversionCallText(length, fromUnit, toUnit));
-    if (fromUnit != kPixels && toUnit != kPixels)
-        return convertLength(length, fromUnit, toUnit, 0);
-    const QueueFacts& device = facts();
-    return convertLength(length, fromUnit, toUnit,
-                         isLandscape() ? device.xDotsPerInch : device.yDotsPerInch);
+    return convert(length, fromUnit, toUnit, Qt::Vertical);
 }
 
 void CupsPrinter::DrawPicture(const Picture& picture, float x, float y, double width,
@@ -106,6 +96,19 @@ const QueueFacts& CupsPrinter::facts() {
     if (!facts_)
         facts_ = queryQueue(queue_);
     return *facts_;
+}
+
+float CupsPrinter::convert(float length, std::int32_t fromUnit, std::int32_t toUnit,
+                           Qt::Orientation direction) {
+    // Only device pixels need the server's word.
+    if (fromUnit != kPixels && toUnit != kPixels)
+        return convertLength(length, fromUnit, toUnit, 0);
+    // Device pixels follow the page as turned: across a landscape page runs the
+    // device's vertical resolution.
+    const bool alongDeviceX = (direction == Qt::Horizontal) != isLandscape();
+    const QueueFacts& device = facts();
+    return convertLength(length, fromUnit, toUnit,
+                         alongDeviceX ? device.xDotsPerInch : device.yDotsPerInch);
 }
 
 QPageLayout CupsPrinter::pageLayout() {

@@ -38,6 +38,8 @@ private:
     // Fetched from the server the first time they are needed.
     const QueueFacts& facts();
     QPageLayout pageLayout();
+    float convert(float length, std::int32_t fromUnit, std::int32_t toUnit,
+                  Qt::Orientation direction);
     bool isLandscape() const { return orientation_ == QPageLayout::Landscape; }
 
     std::string queue_;

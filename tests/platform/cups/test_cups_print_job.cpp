@@ -3,6 +3,7 @@
 #include "platform/cups/cups_printer_services.h"
 #include "platform/runtime_error.h"
 #include "tests/support/private_cups.h"
+#include "tests/support/recorder/call_recorder.h"
 
 #include <QTest>
 
@@ -188,6 +189,31 @@ private slots:
             QCOMPARE(pdfprobe::pageInfo(pdf).pages, 1);
             QCOMPARE(pdfprobe::imageList(pdf).size(), drawings);
         }
+    }
+
+    // Tests elsewhere rely on every operation announcing itself before it acts.
+    void operationsAnnounceThemselvesFirst() {
+        cups_->addQueue("Watched");
+        const auto services = platform::makeCupsPrinterServices();
+        const PrinterRef printer = printerNamed(*services, "Watched");
+        testsupport::CallRecorder recorder;
+        recorder.failAt("EndDocument", "Watched");
+
+        services->SetCurrentPrinter(printer);
+        printer->SetOrientation(2);
+        printer->ConvertVertical(1440, 1, 8);
+        printer->DrawPicture(pictureOf(noiseImage(20, 10), "noise"), 0, 720, 1440, 720.5);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, printer->EndDocument());
+
+        const std::vector<std::string> expected{
+            "SetCurrentPrinter Watched",
+            "SetOrientation Watched 2",
+            "ConvertVertical Watched 1440 1 8",
+            "DrawPicture Watched noise 0 720 1440 720.5",
+            "EndDocument Watched",
+        };
+        QCOMPARE(recorder.lines(), expected);
+        QCOMPARE(cups_->jobCount("Watched"), 0);
     }
 
     // What goes wrong between the drawing and the end of the document.
