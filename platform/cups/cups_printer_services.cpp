@@ -66,7 +66,7 @@ private:
         const std::vector<std::string> names = cups::queueNames();
         if (names.empty())
             return std::make_shared<cups::NoPrinter>();
-        // The default may name a queue that is gone (PRINTER set to an old name).
+        // A default from lpoptions need not name a queue the server still has.
         const std::string defaultName = cups::defaultQueueName();
         const bool listed = std::ranges::find(names, defaultName) != names.end();
         return std::make_shared<CupsPrinter>(listed ? defaultName : names.front());
