@@ -24,6 +24,10 @@ Colour toColour(Rgb8 c) {
     return {double(c.r), double(c.g), double(c.b)};
 }
 
+double square(double v) {
+    return v * v;
+}
+
 struct Point {
     double x, y;
 };
@@ -33,7 +37,7 @@ double segmentDistance(Point p, Point a, Point b) {
     const double dy = b.y - a.y;
     const double t =
         std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+    return std::sqrt(square(p.x - a.x - t * dx) + square(p.y - a.y - t * dy));
 }
 
 // Which side of the line a -> b the point lies on.
@@ -56,7 +60,7 @@ bool inWord(Point p) {
         return segmentDistance(p, {x0, base + y0}, {x1, base + y1}) <= stroke;
     };
     auto ring = [&](double cx, double cy, double r) {
-        return std::fabs(std::hypot(p.x - cx, p.y - (base + cy)) - r) <= stroke;
+        return std::fabs(std::sqrt(square(p.x - cx) + square(p.y - (base + cy))) - r) <= stroke;
     };
     // t
     if (line(7.5, -13.0, 7.5, -2.5) || line(4.5, -9.0, 11.0, -9.0) || line(7.5, -2.5, 10.5, -1.2))
@@ -84,14 +88,14 @@ Colour sample(Point p) {
     const Point left{5.0, 41.0}, right{69.0, 41.0}, foot{40.0, 41.0};
     Colour c = white;
     // The sun, behind the peaks.
-    const double sun = std::hypot(p.x - 57.0, p.y - 10.0);
+    const double sun = std::sqrt(square(p.x - 57.0) + square(p.y - 10.0));
     if (sun < 7.5)
         c = toColour(sun < 5.0 ? palette[11] : palette[10]);
     const bool inMain = insideTriangle(p, left, main, {52.0, 41.0});
     const bool inSecond =
         insideTriangle(p, saddle, second, right) || insideTriangle(p, saddle, right, foot);
     if (inMain || inSecond) {
-        // Lit faces left of each summit's fall line, shade on the right.
+        // The sun is on the right: faces left of each summit's fall line are in shade.
         const bool shade =
             inMain ? side(p, main, {36.0, 41.0}) > 0.0 : side(p, second, {54.0, 41.0}) > 0.0;
         c = toColour(shade ? palette[6] : palette[4]);

@@ -84,11 +84,12 @@ public:
         if (p.y - ground > 0.5) {
             const double flakes = noise::fbm(p.x / 0.8, p.y / 0.5, 3.0, 128u);
             const double load = smoothstep(0.2, 0.6, n.y + 0.4 * flakes);
-            albedo = mix(fromSrgb(26, 42, 40), fromSrgb(215, 222, 236), 0.85 * load);
-        } else if (p.y < -600.0) {
-            albedo = fromSrgb(90, 88, 110);
+            albedo = mix(fromSrgb(34, 52, 50), fromSrgb(215, 222, 236), 0.9 * load);
+        } else if (p.z > 10000.0) {
+            // The far hill: forest and rock, seen through the haze.
+            albedo = fromSrgb(58, 60, 84);
         }
-        const Rgb light = skyBlue_ * (0.8 + 0.4 * n.y) +
+        const Rgb light = fromSrgb(150, 168, 214) * (0.75 + 0.35 * n.y) +
                           fromSrgb(200, 150, 170) * (0.25 * fmath::clamp01(dot(n, toGlow_)));
         return aerial(albedo * light, haze, t, 60000.0);
     }

@@ -63,9 +63,9 @@ public:
             size *= 0.4;
         }
         const noise::Cells b = noise::cellular(x / 5.0, z / 5.0, 35u);
-        if ((b.id & 255u) < 25u) {
+        if ((b.id & 255u) < 12u) {
             const double e = fmath::clamp01(b.nearest / 0.3);
-            h = std::fmax(h, std::sqrt(fmath::clamp01(1.0 - e * e)) * (0.5 + (b.id >> 24) / 400.0));
+            h = std::fmax(h, std::sqrt(fmath::clamp01(1.0 - e * e)) * (0.3 + (b.id >> 24) / 600.0));
         }
         return h;
     }
@@ -135,7 +135,6 @@ private:
             noise::fbm(p.x / 1.7 + 3.1, p.z / 7.0, octavesFor(7.0, footprint, 3.0), 52u);
         const Vec3 n = normalize({0.06 * rx, 1.0, 0.12 * ripple});
         const double depth = waterLevel - bed + 0.1 * noise::fbm(p.x / 3.0, p.z / 3.0, 3.0, 53u);
-        (void)footprint;
         const double streak =
             noise::fbm(p.x / 2.5, p.z / 30.0, octavesFor(30.0, footprint, 5.0), 54u);
         Rgb body =
@@ -163,6 +162,11 @@ private:
             gravel = mix(fromSrgb(120, 108, 98), fromSrgb(92, 96, 100), tint);
         const double far = smoothstep(0.02, 0.3, footprint);
         gravel = mix(gravel, fromSrgb(135, 130, 122), far);
+        // Sand, silt and damp ground in broad patches.
+        const double ground =
+            noise::fbm(p.x / 35.0, p.z / 60.0, octavesFor(60.0, footprint, 5.0), 64u);
+        gravel = mix(gravel, fromSrgb(150, 140, 120), smoothstep(0.2, 0.5, ground) * 0.6);
+        gravel = gravel * (1.0 - 0.25 * smoothstep(-0.1, -0.45, ground));
         const double wet = 1.0 - smoothstep(0.05, 0.4, hill);
         gravel = gravel * (1.0 - 0.35 * wet);
 

@@ -75,10 +75,10 @@ public:
         const Rgb rock = mix(fromSrgb(26, 22, 22), fromSrgb(44, 36, 32), tone);
         const double rim = fmath::pow(fmath::clamp01(dot(n, toSun_)), 2.0);
         const Rgb light =
-            gradient(0.3) * (0.25 + 0.25 * n.y) + fromSrgb(255, 150, 60) * (0.5 * rim);
+            gradient(0.3) * (0.15 + 0.15 * n.y) + fromSrgb(255, 150, 60) * (0.5 * rim);
         const Rgb haze =
             gradient(0.0) * 0.55 + fromSrgb(255, 200, 120) * (0.5 * glow(dir, toSun_, 20.0));
-        Rgb c = aerial(rock * light, haze, t, 45000.0);
+        Rgb c = aerial(rock * light, haze, t, 80000.0);
         // Evening mist settles in the valley below the tower.
         const double mist = smoothstep(-120.0, -330.0, p.y) * (1.0 - fmath::exp(-t / 2500.0));
         return mix(c, haze * 0.9, 0.85 * mist);
