@@ -30,4 +30,10 @@ bool Form1::raiseClick(std::string_view control) {
     return false;
 }
 
+std::unique_ptr<platform::EventHandlers> makeForm1(platform::Window& window,
+                                                   platform::PrinterServices& printers,
+                                                   platform::SystemProfile& profile) {
+    return std::make_unique<Form1>(window, printers, profile);
+}
+
 } // namespace gallery

@@ -6,6 +6,7 @@
 #include "platform/system_profile.h"
 #include "platform/window_services.h"
 
+#include <memory>
 #include <string_view>
 
 namespace gallery {
@@ -41,5 +42,10 @@ private:
     platform::PrinterServices& printers_;
     platform::SystemProfile& profile_;
 };
+
+// The window's handlers over the platform's window, printers and profile.
+std::unique_ptr<platform::EventHandlers> makeForm1(platform::Window& window,
+                                                   platform::PrinterServices& printers,
+                                                   platform::SystemProfile& profile);
 
 } // namespace gallery

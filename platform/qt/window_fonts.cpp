@@ -20,7 +20,9 @@ int designPixels(double points) {
 
 QFont defaultWindowFont() {
     QFont font(QString::fromLatin1(kFace));
-    font.setPixelSize(designPixels(8.25));
+    // 7.5 pt: Liberation Sans at 8.25 pt is wider than the classic face and
+    // would need five lines for the longest recommendation.
+    font.setPixelSize(designPixels(7.5));
     return font;
 }
 

@@ -73,19 +73,21 @@ QList<ImageInfo> imageList(const QByteArray& pdf) {
 
 QList<QImage> images(const QByteArray& pdf) {
     const Scratch scratch(pdf);
-    scratch.run("pdfimages", {"-png", scratch.path("document.pdf"), scratch.path("image")});
+    // Netpbm files: written uncompressed, far faster than PNG for photographs.
+    scratch.run("pdfimages", {scratch.path("document.pdf"), scratch.path("image")});
     QList<QImage> list;
     const QDir dir(scratch.path(""));
-    for (const QString& name : dir.entryList({"image-*.png"}, QDir::Files, QDir::Name))
+    for (const QString& name :
+         dir.entryList({"image-*.ppm", "image-*.pgm", "image-*.pbm"}, QDir::Files, QDir::Name))
         list.append(QImage(dir.filePath(name)));
     return list;
 }
 
 QImage renderFirstPage(const QByteArray& pdf, int dotsPerInch) {
     const Scratch scratch(pdf);
-    scratch.run("pdftoppm", {"-r", QString::number(dotsPerInch), "-png", "-singlefile",
+    scratch.run("pdftoppm", {"-r", QString::number(dotsPerInch), "-singlefile",
                              scratch.path("document.pdf"), scratch.path("page")});
-    QImage page(scratch.path("page.png"));
+    QImage page(scratch.path("page.ppm"));
     if (page.isNull())
         fail("pdftoppm made no page");
     return page;

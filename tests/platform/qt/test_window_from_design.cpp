@@ -96,20 +96,28 @@ private slots:
             const QWidget* widget = control(c.name);
             const QFontInfo font(widget->font());
             QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
-            QCOMPARE(font.pixelSize(), 11);
+            QCOMPARE(font.pixelSize(), c.font == FontRole::Heading ? 11 : 10);
             QCOMPARE(font.bold(), c.font == FontRole::Heading);
             if (c.kind == ControlKind::Label) {
-                const QWidget* label = control(c.name);
+                // Anti-aliased text blends its colour with the background:
+                // blue text keeps red equal to green, window text stays grey.
+                QWidget* label = control(c.name);
                 QImage image(label->size(), QImage::Format_RGB32);
+                image.fill(Qt::white);
                 label->render(&image);
-                const QColor expected = c.colour == TextColour::Blue
-                                            ? QColor(0, 0, 255)
-                                            : form->palette().color(QPalette::Text);
-                bool found = false;
-                for (int y = 0; y < image.height() && !found; ++y)
-                    for (int x = 0; x < image.width() && !found; ++x)
-                        found = image.pixelColor(x, y) == expected;
-                QVERIFY2(found, c.name.data());
+                const bool blue = c.colour == TextColour::Blue;
+                int inked = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        const QColor pixel = image.pixelColor(x, y);
+                        if (pixel == Qt::white)
+                            continue;
+                        ++inked;
+                        QCOMPARE(pixel.red(), pixel.green());
+                        QCOMPARE(pixel.blue() == 255, blue);
+                    }
+                }
+                QVERIFY2(inked > 0, c.name.data());
             }
         }
     }

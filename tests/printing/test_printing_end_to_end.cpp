@@ -1,0 +1,179 @@
+// Pressing Print in the running program, over a private CUPS server whose
+// queues keep each document as sent: one exact page per press, on the chosen
+// printer, and a run-time error whenever CUPS does not take the job.
+#include "platform/qt/window_fonts.h"
+#include "tests/platform/cups/pdf_probe.h"
+#include "tests/support/private_cups.h"
+#include "tests/support/window/running_program.h"
+
+#include <QResource>
+#include <QTest>
+
+using platform::ErrorNumber;
+using testsupport::PrivateCups;
+using testsupport::RunningProgram;
+
+namespace {
+
+QImage storedPhotograph(int number) {
+    const QResource stored(QStringLiteral(":/assets/Picture%1_print.bmp").arg(number));
+    return QImage::fromData(
+               QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size()))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Where anything but the white sheet shows, at two pixels to the point.
+QRectF markedArea(const QImage& page) {
+    QRect bounds;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                bounds |= QRect(x, y, 1, 1);
+    return QRectF(bounds.x() / 2.0, bounds.y() / 2.0, bounds.width() / 2.0, bounds.height() / 2.0);
+}
+
+// One A4 portrait page holding photograph `number` whole, losslessly, at the
+// printable area's left edge, as wide as the printable area, centred vertically.
+// The queues' printable area is 18 to 577 pt across and 36 to 806 pt down.
+void verifyPhotographJob(const QByteArray& pdf, int number) {
+    const pdfprobe::PageInfo page = pdfprobe::pageInfo(pdf);
+    QCOMPARE(page.pages, 1);
+    QCOMPARE(page.pageSize, QSizeF(595, 842));
+
+    const QList<pdfprobe::ImageInfo> list = pdfprobe::imageList(pdf);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list[0].width, 1240);
+    QCOMPARE(list[0].height, 1600);
+    QCOMPARE(list[0].encoding, QStringLiteral("image")); // Flate, never jpeg
+    const QList<QImage> images = pdfprobe::images(pdf);
+    QCOMPARE(images.size(), 1);
+    QVERIFY(images[0].convertToFormat(QImage::Format_RGB32) == storedPhotograph(number));
+
+    const QRectF area = markedArea(pdfprobe::renderFirstPage(pdf, 144));
+    constexpr double tolerance = 1.0;
+    QVERIFY2(qAbs(area.left() - 18) <= tolerance, qPrintable(QString::number(area.left())));
+    QVERIFY2(qAbs(area.width() - 559) <= tolerance, qPrintable(QString::number(area.width())));
+    const double above = area.top() - 36;
+    const double below = 806 - area.bottom();
+    QVERIFY2(above > 0 && qAbs(above - below) <= tolerance,
+             qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
+}
+
+} // namespace
+
+class PrintingEndToEnd : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PrivateCups> cups;
+
+    void addQueues(const QStringList& names, const QString& defaultQueue) {
+        for (const QString& name : names)
+            cups->addQueue(name);
+        if (!defaultQueue.isEmpty())
+            cups->setDefault(defaultQueue);
+    }
+
+private slots:
+    void initTestCase() { platform::installFontSubstitutions(); }
+    void init() { cups = std::make_unique<PrivateCups>(); }
+    void cleanup() { cups.reset(); }
+
+    void printRightAfterStartUpPrintsPhotographOneOnTheDefault() {
+        addQueues({"Atelier", "Kancelar", "Zasedacka"}, "Kancelar");
+        RunningProgram program;
+        QVERIFY(program.start());
+        program.click("Command2");
+        QVERIFY(cups->waitForJobs());
+
+        QVERIFY(program.errors().empty());
+        QCOMPARE(cups->jobCount("Kancelar"), 1);
+        QCOMPARE(cups->jobCount("Atelier") + cups->jobCount("Zasedacka"), 0);
+        verifyPhotographJob(cups->output("Kancelar"), 1);
+        QCOMPARE(program.form().windowFlag(), -1);
+    }
+
+    void printsTheSelectedPhotographOnTheChosenPrinter() {
+        addQueues({"Atelier", "Kancelar", "Zasedacka"}, "Kancelar");
+        RunningProgram program;
+        QVERIFY(program.start());
+        program.click("Picture3");
+        program.chooseEntry(2);
+        QCOMPARE(program.list().currentText(), QStringLiteral("Zasedacka"));
+        program.click("Command2");
+        QVERIFY(cups->waitForJobs());
+
+        QCOMPARE(cups->jobCount("Zasedacka"), 1);
+        QCOMPARE(cups->jobCount("Kancelar"), 0);
+        verifyPhotographJob(cups->output("Zasedacka"), 3);
+        // The selection is as it was: Picture_print still holds photograph 3.
+        QCOMPARE(program.box("Picture_print").heldPicture().name(),
+                 std::string("Picture3_print.bmp"));
+        QCOMPARE(program.box("Picture3").selectionMark(), 1);
+
+        // Another entry chosen between two presses takes the second job.
+        program.chooseEntry(0);
+        program.click("Command2");
+        QVERIFY(cups->waitForJobs());
+        QCOMPARE(cups->jobCount("Atelier"), 1);
+        QCOMPARE(cups->jobCount("Zasedacka"), 1);
+        verifyPhotographJob(cups->output("Atelier"), 3);
+    }
+
+    void everyPressIsAJobOfItsOwn() {
+        addQueues({"Atelier"}, "Atelier");
+        RunningProgram program;
+        QVERIFY(program.start());
+        program.click("Picture2");
+        program.click("Command2");
+        QVERIFY(cups->waitForJobs());
+        const QByteArray first = cups->output("Atelier");
+        program.click("Command2");
+        QVERIFY(cups->waitForJobs());
+        QCOMPARE(cups->jobCount("Atelier"), 2);
+        verifyPhotographJob(first, 2);
+        verifyPhotographJob(cups->output("Atelier"), 2);
+    }
+
+    void printingNowhereIsARunTimeError_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("stopped queue") << "stop"
+                                       << "stopped";
+        QTest::newRow("rejecting queue") << "reject"
+                                         << "";
+        QTest::newRow("server gone") << "server"
+                                     << "";
+        QTest::newRow("no printer installed") << "none"
+                                              << "no printer";
+    }
+    void printingNowhereIsARunTimeError() {
+        QFETCH(QString, fault);
+        QFETCH(QString, description);
+        if (fault != "none")
+            addQueues({"Atelier"}, "Atelier");
+        RunningProgram program;
+        QVERIFY(program.start());
+        if (fault == "stop")
+            cups->stopQueue("Atelier");
+        else if (fault == "reject")
+            cups->rejectJobs("Atelier");
+        else if (fault == "server")
+            cups->stop();
+
+        program.click("Command2");
+        QCOMPARE(program.errors().size(), std::size_t{1});
+        QCOMPARE(program.errors()[0].number(), ErrorNumber::PrinterError);
+        QVERIFY2(QString::fromStdString(program.errors()[0].description())
+                     .contains(description, Qt::CaseInsensitive),
+                 program.errors()[0].description().c_str());
+        QVERIFY(program.ended());
+        QVERIFY(cups->output("Atelier").isEmpty());
+
+        // Nothing more reaches a handler once the program has failed.
+        program.click("Picture2");
+        QCOMPARE(program.box("Picture2").selectionMark(), 0);
+    }
+};
+
+QTEST_MAIN(PrintingEndToEnd)
+#include "test_printing_end_to_end.moc"
