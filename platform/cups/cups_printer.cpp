@@ -1,7 +1,7 @@
 #include "platform/cups/cups_printer.h"
 
 #include "platform/call_observer.h"
-#include "platform/cups/call_text.h"
+#include "platform/call_text.h"
 #include "platform/cups/cups_job.h"
 #include "platform/cups/page_document.h"
 #include "platform/cups/queue_page_layout.h"

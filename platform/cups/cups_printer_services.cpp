@@ -3,7 +3,7 @@
 #include "platform/call_observer.h"
 #include "platform/cups/cups_destinations.h"
 #include "platform/cups/cups_printer.h"
-#include "platform/cups/no_printer.h"
+#include "platform/no_printer.h"
 #include "platform/runtime_error.h"
 
 #include <algorithm>
@@ -65,7 +65,7 @@ private:
     static PrinterRef initialPrinter() {
         const std::vector<std::string> names = cups::queueNames();
         if (names.empty())
-            return std::make_shared<cups::NoPrinter>();
+            return std::make_shared<NoPrinter>();
         // A default from lpoptions need not name a queue the server still has.
         const std::string defaultName = cups::defaultQueueName();
         const bool listed = std::ranges::find(names, defaultName) != names.end();

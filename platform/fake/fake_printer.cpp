@@ -1,28 +1,12 @@
 #include "platform/fake/fake_printer.h"
 
 #include "platform/call_observer.h"
-#include "platform/fake/number_text.h"
+#include "platform/call_text.h"
 #include "platform/runtime_error.h"
 
 #include <utility>
 
 namespace platform::fake {
-namespace {
-
-std::string conversionText(float length, std::int32_t fromUnit, std::int32_t toUnit) {
-    return numberText(length) + " " + std::to_string(fromUnit) + " " + std::to_string(toUnit);
-}
-
-std::string drawText(const Picture& picture, float x, float y, double width, double height) {
-    return picture.name() + " " + numberText(x) + " " + numberText(y) + " " + numberText(width) +
-           " " + numberText(height);
-}
-
-[[noreturn]] void raiseNoPrinter() {
-    raise(ErrorNumber::PrinterError, "no printer is installed");
-}
-
-} // namespace
 
 FakePrinter::FakePrinter(std::string deviceName, float portraitWidth, float portraitHeight)
     : deviceName_(std::move(deviceName)), portraitWidth_(portraitWidth),
@@ -67,18 +51,18 @@ std::int16_t FakePrinter::GetScaleUnit() {
 }
 
 float FakePrinter::ConvertHorizontal(float length, std::int32_t fromUnit, std::int32_t toUnit) {
-    announceCall("ConvertHorizontal", deviceName_, conversionText(length, fromUnit, toUnit));
+    announceCall("ConvertHorizontal", deviceName_, conversionCallText(length, fromUnit, toUnit));
     return convertLength(length, fromUnit, toUnit, xPixelsPerInch_);
 }
 
 float FakePrinter::ConvertVertical(float length, std::int32_t fromUnit, std::int32_t toUnit) {
-    announceCall("ConvertVertical", deviceName_, conversionText(length, fromUnit, toUnit));
+    announceCall("ConvertVertical", deviceName_, conversionCallText(length, fromUnit, toUnit));
     return convertLength(length, fromUnit, toUnit, yPixelsPerInch_);
 }
 
 void FakePrinter::DrawPicture(const Picture& picture, float x, float y, double width,
                               double height) {
-    announceCall("DrawPicture", deviceName_, drawText(picture, x, y, width, height));
+    announceCall("DrawPicture", deviceName_, drawingCallText(picture, x, y, width, height));
     draws_.push_back({picture, x, y, width, height});
 }
 
@@ -86,52 +70,6 @@ void FakePrinter::EndDocument() {
     announceCall("EndDocument", deviceName_);
     jobs_.push_back({orientation_, {draws_.begin() + firstUnsentDraw_, draws_.end()}});
     firstUnsentDraw_ = draws_.size();
-}
-
-std::string FakeNoPrinter::GetDeviceName() const {
-    announceCall("GetDeviceName", "");
-    return {};
-}
-
-void FakeNoPrinter::SetOrientation(std::int16_t orientation) {
-    announceCall("SetOrientation", "", std::to_string(orientation));
-    raiseNoPrinter();
-}
-
-float FakeNoPrinter::GetPrintableWidth() {
-    announceCall("GetPrintableWidth", "");
-    raiseNoPrinter();
-}
-
-float FakeNoPrinter::GetPrintableHeight() {
-    announceCall("GetPrintableHeight", "");
-    raiseNoPrinter();
-}
-
-std::int16_t FakeNoPrinter::GetScaleUnit() {
-    announceCall("GetScaleUnit", "");
-    raiseNoPrinter();
-}
-
-float FakeNoPrinter::ConvertHorizontal(float length, std::int32_t fromUnit, std::int32_t toUnit) {
-    announceCall("ConvertHorizontal", "", conversionText(length, fromUnit, toUnit));
-    raiseNoPrinter();
-}
-
-float FakeNoPrinter::ConvertVertical(float length, std::int32_t fromUnit, std::int32_t toUnit) {
-    announceCall("ConvertVertical", "", conversionText(length, fromUnit, toUnit));
-    raiseNoPrinter();
-}
-
-void FakeNoPrinter::DrawPicture(const Picture& picture, float x, float y, double width,
-                                double height) {
-    announceCall("DrawPicture", "", drawText(picture, x, y, width, height));
-    raiseNoPrinter();
-}
-
-void FakeNoPrinter::EndDocument() {
-    announceCall("EndDocument", "");
-    raiseNoPrinter();
 }
 
 } // namespace platform::fake

@@ -71,20 +71,4 @@ private:
     std::vector<Job> jobs_;
 };
 
-// The current printer while none is installed: its name is empty and every
-// page operation fails with a printer error.
-class FakeNoPrinter : public Printer {
-public:
-    std::string GetDeviceName() const override;
-    void SetOrientation(std::int16_t orientation) override;
-    float GetPrintableWidth() override;
-    float GetPrintableHeight() override;
-    std::int16_t GetScaleUnit() override;
-    float ConvertHorizontal(float length, std::int32_t fromUnit, std::int32_t toUnit) override;
-    float ConvertVertical(float length, std::int32_t fromUnit, std::int32_t toUnit) override;
-    void DrawPicture(const Picture& picture, float x, float y, double width,
-                     double height) override;
-    void EndDocument() override;
-};
-
 } // namespace platform::fake

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fake/fake_printer.h"
+#include "platform/no_printer.h"
 #include "platform/printer_services.h"
 
 #include <cstddef>
@@ -12,7 +13,7 @@ namespace platform::fake {
 
 // A settable set of installed printers. The current printer is the one made
 // current last, or the first installed; with none installed it is a
-// FakeNoPrinter. Operations announce themselves: EnumeratePrinters with no
+// NoPrinter. Operations announce themselves: EnumeratePrinters with no
 // target, each step of a walk and the current-printer operations with the
 // device name of the printer concerned ("" at the end of a walk).
 class FakePrinterServices : public PrinterServices {
@@ -38,7 +39,7 @@ private:
 
     std::vector<std::shared_ptr<FakePrinter>> printers_;
     std::shared_ptr<FakePrinter> chosen_;
-    std::shared_ptr<FakeNoPrinter> noPrinter_ = std::make_shared<FakeNoPrinter>();
+    std::shared_ptr<NoPrinter> noPrinter_ = std::make_shared<NoPrinter>();
 };
 
 } // namespace platform::fake

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+// A profile value of null stands for no default-printer entry at all.
+inline const QByteArray kAbsent;
+
 // Form1 over the fake window, printers and profile, with every operation recorded.
 struct PrintingFixture {
     testsupport::CallRecorder recorder;
@@ -24,6 +27,12 @@ struct PrintingFixture {
 
     platform::fake::FakeDropDownList& list() { return window.fakeDropDownList("Combo1"); }
 
+    void setProfile(const QByteArray& value) {
+        if (value.isNull())
+            profile.removeDevice();
+        else
+            profile.setDevice(value.toStdString());
+    }
     void install(const QByteArrayList& deviceNames) {
         for (const QByteArray& name : deviceNames)
             printers.addPrinter(name.toStdString());

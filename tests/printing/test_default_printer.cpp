@@ -2,19 +2,6 @@
 
 #include <QTest>
 
-namespace {
-
-const QByteArray kAbsent; // null: no default-printer entry
-
-void setProfile(platform::fake::FakeProfile& profile, const QByteArray& value) {
-    if (value.isNull())
-        profile.removeDevice();
-    else
-        profile.setDevice(value.toStdString());
-}
-
-} // namespace
-
 class DefaultPrinterTest : public QObject {
     Q_OBJECT
 
@@ -57,7 +44,7 @@ private slots:
         QFETCH(int, namesRead);
         PrintingFixture f;
         f.install(installed);
-        setProfile(f.profile, value);
+        f.setProfile(value);
 
         const platform::PrinterRef found = f.form.GetDefaultPrinter();
 

@@ -2,19 +2,6 @@
 
 #include <QTest>
 
-namespace {
-
-const QByteArray kAbsent; // null: no default-printer entry
-
-void setProfile(platform::fake::FakeProfile& profile, const QByteArray& value) {
-    if (value.isNull())
-        profile.removeDevice();
-    else
-        profile.setDevice(value.toStdString());
-}
-
-} // namespace
-
 class PrinterListTest : public QObject {
     Q_OBJECT
 
@@ -42,7 +29,7 @@ private slots:
         QFETCH(int, current);
         PrintingFixture f;
         f.install(installed);
-        setProfile(f.profile, value);
+        f.setProfile(value);
 
         f.form.FillPrinterList();
 

@@ -2,7 +2,7 @@
 
 #include "platform/printer_services.h"
 
-namespace platform::cups {
+namespace platform {
 
 // The current printer when no printer is installed: it has an empty device name,
 // and every other operation raises a printer error saying so.
@@ -20,4 +20,4 @@ public:
     void EndDocument() override;
 };
 
-} // namespace platform::cups
+} // namespace platform

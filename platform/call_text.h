@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace platform::cups {
+namespace platform {
 
 // A number as it appears in an announced call: the shortest text that reads back
 // as the same value ("32808", "875.95").
@@ -29,4 +29,4 @@ inline std::string drawingCallText(const Picture& picture, float x, float y, dou
            callText(height);
 }
 
-} // namespace platform::cups
+} // namespace platform

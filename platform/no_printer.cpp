@@ -1,10 +1,10 @@
-#include "platform/cups/no_printer.h"
+#include "platform/no_printer.h"
 
 #include "platform/call_observer.h"
-#include "platform/cups/call_text.h"
+#include "platform/call_text.h"
 #include "platform/runtime_error.h"
 
-namespace platform::cups {
+namespace platform {
 namespace {
 
 [[noreturn]] void noPrinterInstalled() {
@@ -58,4 +58,4 @@ void NoPrinter::EndDocument() {
     noPrinterInstalled();
 }
 
-} // namespace platform::cups
+} // namespace platform
