@@ -4,14 +4,15 @@
 #include "platform/call_text.h"
 #include "platform/runtime_error.h"
 
+#include <utility>
+
 namespace platform {
-namespace {
 
-[[noreturn]] void noPrinterInstalled() {
-    raise(ErrorNumber::PrinterError, "No printer is installed");
+NoPrinter::NoPrinter(std::string reason) : reason_(std::move(reason)) {}
+
+void NoPrinter::fail() const {
+    raise(ErrorNumber::PrinterError, reason_);
 }
-
-} // namespace
 
 std::string NoPrinter::GetDeviceName() const {
     announceCall("GetDeviceName", "");
@@ -20,42 +21,42 @@ std::string NoPrinter::GetDeviceName() const {
 
 void NoPrinter::SetOrientation(std::int16_t orientation) {
     announceCall("SetOrientation", "", std::to_string(orientation));
-    noPrinterInstalled();
+    fail();
 }
 
 float NoPrinter::GetPrintableWidth() {
     announceCall("GetPrintableWidth", "");
-    noPrinterInstalled();
+    fail();
 }
 
 float NoPrinter::GetPrintableHeight() {
     announceCall("GetPrintableHeight", "");
-    noPrinterInstalled();
+    fail();
 }
 
 std::int16_t NoPrinter::GetScaleUnit() {
     announceCall("GetScaleUnit", "");
-    noPrinterInstalled();
+    fail();
 }
 
 float NoPrinter::ConvertHorizontal(float length, std::int32_t fromUnit, std::int32_t toUnit) {
     announceCall("ConvertHorizontal", "", conversionCallText(length, fromUnit, toUnit));
-    noPrinterInstalled();
+    fail();
 }
 
 float NoPrinter::ConvertVertical(float length, std::int32_t fromUnit, std::int32_t toUnit) {
     announceCall("ConvertVertical", "", conversionCallText(length, fromUnit, toUnit));
-    noPrinterInstalled();
+    fail();
 }
 
 void NoPrinter::DrawPicture(const Picture& picture, float x, float y, double width, double height) {
     announceCall("DrawPicture", "", drawingCallText(picture, x, y, width, height));
-    noPrinterInstalled();
+    fail();
 }
 
 void NoPrinter::EndDocument() {
     announceCall("EndDocument", "");
-    noPrinterInstalled();
+    fail();
 }
 
 } // namespace platform

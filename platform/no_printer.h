@@ -2,12 +2,16 @@
 
 #include "platform/printer_services.h"
 
+#include <string>
+
 namespace platform {
 
-// The current printer when no printer is installed: it has an empty device name,
-// and every other operation raises a printer error saying so.
+// The current printer when there is none to print on: it has an empty device
+// name, and every other operation raises a printer error that says why.
 class NoPrinter final : public Printer {
 public:
+    explicit NoPrinter(std::string reason = "No printer is installed");
+
     std::string GetDeviceName() const override;
     void SetOrientation(std::int16_t orientation) override;
     float GetPrintableWidth() override;
@@ -18,6 +22,11 @@ public:
     void DrawPicture(const Picture& picture, float x, float y, double width,
                      double height) override;
     void EndDocument() override;
+
+private:
+    [[noreturn]] void fail() const;
+
+    std::string reason_;
 };
 
 } // namespace platform

@@ -66,10 +66,13 @@ private:
         const std::vector<std::string> names = cups::queueNames();
         if (names.empty())
             return std::make_shared<NoPrinter>();
-        // A default from lpoptions need not name a queue the server still has.
+        // A default from lpoptions need not name a queue the server still has;
+        // printing then needs a printer chosen in the list.
         const std::string defaultName = cups::defaultQueueName();
-        const bool listed = std::ranges::find(names, defaultName) != names.end();
-        return std::make_shared<CupsPrinter>(listed ? defaultName : names.front());
+        if (std::ranges::find(names, defaultName) == names.end())
+            return std::make_shared<NoPrinter>(
+                "No printer is chosen, and there is no default printer");
+        return std::make_shared<CupsPrinter>(defaultName);
     }
 
     PrinterRef current_;

@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, description);
         if (fault != "none")
-            addQueues({"Atelier"}, "Atelier");
+            addQueues({"Atelier"}, fault == "nodefault" ? "" : "Atelier");
         RunningProgram program;
         QVERIFY(program.start());
         if (fault == "stop")
@@ -168,6 +168,8 @@ private slots:
                  program.errors()[0].description().c_str());
         QVERIFY(program.ended());
         QVERIFY(cups->output("Atelier").isEmpty());
+        if (fault != "server")
+            QCOMPARE(cups->jobCount("Atelier"), 0);
 
         // Nothing more reaches a handler once the program has failed.
         program.click("Picture2");

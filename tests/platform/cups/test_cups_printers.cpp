@@ -98,8 +98,8 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("server default") << "Beta" << QByteArray() << QByteArray() << "Beta";
-        QTest::newRow("no default: the first queue")
-            << "" << QByteArray() << QByteArray() << "Alpha";
+        // Without a default there is nothing to print on until one is chosen.
+        QTest::newRow("no default: none") << "" << QByteArray() << QByteArray() << "";
         QTest::newRow("PRINTER over the server")
             << "Beta" << QByteArray("charlie") << QByteArray() << "charlie";
         QTest::newRow("LPDEST over PRINTER")
@@ -107,7 +107,7 @@ private slots:
         QTest::newRow("PRINTER in other letter case")
             << "" << QByteArray("CHARLIE") << QByteArray() << "charlie";
         QTest::newRow("PRINTER names a missing queue")
-            << "Beta" << QByteArray("gone") << QByteArray() << "Alpha";
+            << "Beta" << QByteArray("gone") << QByteArray() << "";
     }
 
     void currentPrinterBeforeAnyChoice() {
@@ -127,7 +127,17 @@ private slots:
             qputenv("LPDEST", lpdestVariable);
 
         const auto services = platform::makeCupsPrinterServices();
-        QCOMPARE(QString::fromStdString(services->GetCurrentPrinter()->GetDeviceName()), expected);
+        const PrinterRef current = services->GetCurrentPrinter();
+        QCOMPARE(QString::fromStdString(current->GetDeviceName()), expected);
+        if (expected.isEmpty()) {
+            try {
+                current->SetOrientation(1);
+                QFAIL("printing went on without a printer");
+            } catch (const RuntimeError& error) {
+                QCOMPARE(error.number(), ErrorNumber::PrinterError);
+                QVERIFY(QString::fromStdString(error.description()).contains("no default printer"));
+            }
+        }
     }
 
     void chosenPrinterStaysCurrent() {
