@@ -40,14 +40,11 @@ private slots:
         }
         int number = 1;
         for (const gallery::PhotographTexts& texts : gallery::kPhotographTexts) {
-            const auto row = [&](const char* what) {
-                return qPrintable(QStringLiteral("photograph %1 %2").arg(number).arg(what));
-            };
-            QTest::newRow(row("title"))
+            QTest::addRow("photograph %d title", number)
                 << "Label3" << QString::fromUtf8(texts.title.data(), texts.title.size()) << 1;
-            QTest::newRow(row("place"))
+            QTest::addRow("photograph %d place", number)
                 << "Label4" << QString::fromUtf8(texts.place.data(), texts.place.size()) << 1;
-            QTest::newRow(row("description"))
+            QTest::addRow("photograph %d description", number)
                 << "Label2" << QString::fromUtf8(texts.description.data(), texts.description.size())
                 << 0;
             ++number;
