@@ -56,6 +56,24 @@ private slots:
         verifyPhotographOneSelected(program);
     }
 
+    // CUPS lists queues by name, whatever order they were added in.
+    void listsTwoHundredQueuesInTheServerOrder() {
+        constexpr int count = 200;
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names << QStringLiteral("Tiskarna%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+        for (int i = 0; i < count; ++i)
+            cups->addQueue(names[i * 37 % count]); // 37 and 200 are coprime: each once
+        cups->setDefault("Tiskarna137");
+        RunningProgram program;
+        QVERIFY(program.start());
+        QCOMPARE(program.entries(), names);
+        QCOMPARE(program.list().currentIndex(), 136);
+        QCOMPARE(program.list().currentText(), QStringLiteral("Tiskarna137"));
+        verifyPhotographOneSelected(program);
+        QVERIFY(program.errors().empty());
+    }
+
     void comesUpWithNoPrinterAtAll() {
         RunningProgram program;
         QVERIFY(program.start());

@@ -3,10 +3,10 @@
 // printer, and a run-time error whenever CUPS does not take the job.
 #include "platform/qt/window_fonts.h"
 #include "tests/platform/cups/pdf_probe.h"
+#include "tests/printing/photograph_job.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/window/running_program.h"
 
-#include <QResource>
 #include <QTest>
 
 using platform::ErrorNumber;
@@ -14,13 +14,6 @@ using testsupport::PrivateCups;
 using testsupport::RunningProgram;
 
 namespace {
-
-QImage storedPhotograph(int number) {
-    const QResource stored(QStringLiteral(":/assets/Picture%1_print.bmp").arg(number));
-    return QImage::fromData(
-               QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size()))
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 // Where anything but the white sheet shows, at two pixels to the point.
 QRectF markedArea(const QImage& page) {
@@ -36,18 +29,8 @@ QRectF markedArea(const QImage& page) {
 // printable area's left edge, as wide as the printable area, centred vertically.
 // The queues' printable area is 18 to 577 pt across and 36 to 806 pt down.
 void verifyPhotographJob(const QByteArray& pdf, int number) {
-    const pdfprobe::PageInfo page = pdfprobe::pageInfo(pdf);
-    QCOMPARE(page.pages, 1);
-    QCOMPARE(page.pageSize, QSizeF(595, 842));
-
-    const QList<pdfprobe::ImageInfo> list = pdfprobe::imageList(pdf);
-    QCOMPARE(list.size(), 1);
-    QCOMPARE(list[0].width, 1240);
-    QCOMPARE(list[0].height, 1600);
-    QCOMPARE(list[0].encoding, QStringLiteral("image")); // Flate, never jpeg
-    const QList<QImage> images = pdfprobe::images(pdf);
-    QCOMPARE(images.size(), 1);
-    QVERIFY(images[0].convertToFormat(QImage::Format_RGB32) == storedPhotograph(number));
+    testsupport::verifyLosslessPhotographPage(pdf, number);
+    QCOMPARE(pdfprobe::pageInfo(pdf).pageSize, QSizeF(595, 842));
 
     const QRectF area = markedArea(pdfprobe::renderFirstPage(pdf, 144));
     constexpr double tolerance = 1.0;
