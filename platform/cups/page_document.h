@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QRectF>
+
+#include <vector>
 
 namespace platform::cups {
 
-// One page being drawn, rendered to PDF in memory. Images go in at their full
+// One page being drawn, written as PDF in memory. Images go in at their full
 // pixel size and losslessly; the PDF's viewer or the printer scales them.
 class PageDocument {
 public:
@@ -19,14 +18,18 @@ public:
 
     // `target` is in points from the top-left corner of the layout's paint rect.
     void drawImage(const QImage& image, const QRectF& target);
-    // Ends the page and returns the PDF; raises a printer error when that fails.
+    // Ends the page and returns the PDF.
     QByteArray finish();
 
 private:
-    QByteArray pdf_;
-    QBuffer buffer_{&pdf_};
-    QPdfWriter writer_{&buffer_};
-    QPainter painter_;
+    struct PlacedImage {
+        QSize pixels;
+        QByteArray data; // see flateRgbRows()
+        QRectF target;   // points from the page's bottom-left corner, as PDF has them
+    };
+
+    QPageLayout layout_;
+    std::vector<PlacedImage> images_;
 };
 
 } // namespace platform::cups
