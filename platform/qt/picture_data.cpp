@@ -1,15 +1,23 @@
 #include "platform/qt/picture_data.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include <utility>
 
 namespace platform {
 
-PictureData::PictureData(QByteArray fileBytes, QSize pixelSize)
-    : fileBytes_(std::move(fileBytes)), pixelSize_(pixelSize) {}
+PictureData::PictureData(QByteArray fileBytes, QSize pixelSize, QByteArray format)
+    : fileBytes_(std::move(fileBytes)), pixelSize_(pixelSize), format_(std::move(format)) {}
 
 const QImage& PictureData::image() const {
     if (!decoded_) {
-        image_ = QImage::fromData(fileBytes_);
+        QBuffer buffer;
+        buffer.setData(fileBytes_);
+        QImageReader reader(&buffer, format_);
+        // A named format is read as that alone, without guessing.
+        reader.setAutoDetectImageFormat(format_.isEmpty());
+        image_ = reader.read();
         decoded_ = true;
     }
     return image_;

@@ -15,7 +15,8 @@ namespace platform {
 // copying them and decodes them the first time the pixels are needed.
 class PictureData {
 public:
-    PictureData(QByteArray fileBytes, QSize pixelSize);
+    // `format` names the file's format ("bmp", "gif"); empty, it is found from the bytes.
+    PictureData(QByteArray fileBytes, QSize pixelSize, QByteArray format = {});
 
     QSize pixelSize() const { return pixelSize_; }
     const QByteArray& fileBytes() const { return fileBytes_; }
@@ -25,6 +26,7 @@ public:
 private:
     QByteArray fileBytes_;
     QSize pixelSize_;
+    QByteArray format_;
     mutable QImage image_;
     mutable bool decoded_ = false;
 };

@@ -23,12 +23,16 @@ Picture loadStoredPicture(std::string_view fileName) {
                            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
                                                      resource.size())
                            : resource.uncompressedData();
+    // Read as the format its suffix names: guessing would load every image
+    // format plugin to ask each of them.
+    const QByteArray format = QByteArray::fromStdString(name.substr(name.rfind('.') + 1));
     QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!size.isValid())
         raise(ErrorNumber::InvalidPicture, "Invalid picture: " + name + " cannot be read");
-    return makePicture(std::make_shared<const PictureData>(bytes, size), name);
+    return makePicture(std::make_shared<const PictureData>(bytes, size, format), name);
 }
 
 } // namespace platform
