@@ -5,15 +5,17 @@
 namespace platform::cups {
 
 std::vector<std::string> queueNames() {
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    // Names alone: the full destinations of cupsGetDests2 cost two requests and
+    // every attribute of every queue, read back in small pieces.
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
     std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) {
-        // Instances from lpoptions share their queue's name; the queue is listed once.
-        if (!dests[i].instance)
-            names.emplace_back(dests[i].name);
-    }
-    cupsFreeDests(count, dests);
+    for (ipp_attribute_t* name = ippFindAttribute(response, "printer-name", IPP_TAG_NAME); name;
+         name = ippFindNextAttribute(response, "printer-name", IPP_TAG_NAME))
+        names.emplace_back(ippGetString(name, 0, nullptr));
+    ippDelete(response);
     return names;
 }
 
