@@ -36,25 +36,26 @@ talvo_build() {
     cmake --build "$TALVO_BUILD"
 }
 
-# Starts Xvfb on a free display and exports DISPLAY; it stops when the script ends.
+# Starts Xvfb on a display number it picks itself (so two scripts starting at
+# once never collide) and exports DISPLAY; it stops when the script ends.
 talvo_start_virtual_display() {
-    local number=99
-    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
-        number=$((number + 1))
-    done
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     TALVO_XVFB_PID=$!
     trap 'kill "$TALVO_XVFB_PID" 2>/dev/null || true' EXIT
+    # Xvfb writes the number once it accepts clients.
     local tries=0
-    until xdpyinfo -display ":$number" >/dev/null 2>&1; do
+    until [ -s "$number_file" ]; do
         tries=$((tries + 1))
-        if [ $tries -gt 100 ]; then
+        if [ $tries -gt 300 ] || ! kill -0 "$TALVO_XVFB_PID" 2>/dev/null; then
             echo "Xvfb did not start" >&2
             return 1
         fi
         sleep 0.1
     done
-    export DISPLAY=":$number"
+    export DISPLAY=":$(head -n 1 "$number_file")"
+    rm -f "$number_file"
 }
 
 talvo_display_reachable() {
