@@ -7,7 +7,7 @@ TALVO_BUILD=${TALVO_BUILD:-$TALVO_ROOT/build}
 
 TALVO_PACKAGES=(
     # build
-    cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libcups2-dev libgif-dev
+    cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libcups2-dev libgif-dev zlib1g-dev
     # the window's faces
     fonts-liberation fonts-dejavu-core
     # a display, printing, and reading print jobs back
