@@ -42,6 +42,15 @@ private slots:
         QVERIFY(form->autoFillBackground());
     }
 
+    void aLargerWindowMovesNoControl() {
+        form->resize(800, 700);
+        QTRY_COMPARE(form->size(), QSize(800, 700));
+        for (const ControlDesign& c : gallery::form1Design().controls)
+            QCOMPARE(control(c.name)->geometry(), QRect(c.x, c.y, c.width, c.height));
+        const QImage window = form->grab().toImage();
+        QCOMPARE(window.pixelColor(700, 600), form->palette().color(QPalette::Base));
+    }
+
     void everyControlStandsAsDesigned() {
         const FormDesign& design = gallery::form1Design();
         QCOMPARE(design.controls.size(), std::size_t{36});
