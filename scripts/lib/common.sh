@@ -31,9 +31,10 @@ talvo_install_missing() {
         "${missing[@]}"
 }
 
+# Configures and builds; arguments name the targets to build (all without any).
 talvo_build() {
-    cmake -S "$TALVO_ROOT" -B "$TALVO_BUILD" -G Ninja "$@" >/dev/null
-    cmake --build "$TALVO_BUILD"
+    cmake -S "$TALVO_ROOT" -B "$TALVO_BUILD" -G Ninja -DTALVO_BUILD_TESTS=ON >/dev/null
+    cmake --build "$TALVO_BUILD" ${1:+--target "$@"}
 }
 
 # Starts Xvfb on a display number it picks itself (so two scripts starting at
