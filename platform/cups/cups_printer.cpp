@@ -4,6 +4,7 @@
 #include "platform/call_text.h"
 #include "platform/cups/cups_job.h"
 #include "platform/cups/page_document.h"
+#include "platform/cups/print_server.h"
 #include "platform/cups/queue_page_layout.h"
 #include "platform/qt/picture_data.h"
 #include "platform/runtime_error.h"
@@ -94,7 +95,7 @@ void CupsPrinter::EndDocument() {
 
 const QueueFacts& CupsPrinter::facts() {
     if (!facts_)
-        facts_ = queryQueue(queue_);
+        facts_ = queryQueue(PrintServer(cannotRead(queue_)), queue_);
     return *facts_;
 }
 

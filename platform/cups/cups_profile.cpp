@@ -22,7 +22,9 @@ std::optional<std::string> entryOf(const char* section, const char* key) {
     if (!sameName(section, "windows") || !sameName(key, "device"))
         return std::nullopt;
     const std::string name = cups::defaultQueueName();
-    if (name.empty())
+    // The entry's first field ends at a comma: a name holding one would name
+    // another printer, so such a default leaves the entry absent.
+    if (name.empty() || name.find(',') != std::string::npos)
         return std::nullopt;
     return name + ",talvo,cups";
 }

@@ -1,6 +1,6 @@
 #include "platform/cups/cups_queue.h"
 
-#include "platform/cups/cups_error.h"
+#include "platform/cups/print_server.h"
 #include "platform/runtime_error.h"
 
 #include <cups/cups.h>
@@ -70,7 +70,11 @@ void readResolution(ipp_t* response, QueueFacts& facts) {
 
 } // namespace
 
-QueueFacts queryQueue(const std::string& queue) {
+std::string cannotRead(const std::string& queue) {
+    return "Printer \"" + queue + "\" cannot be read";
+}
+
+QueueFacts queryQueue(const PrintServer& server, const std::string& queue) {
     static const char* const requested[] = {
         "media-col-default",          "media-default",
         "printer-resolution-default", "printer-state",
@@ -85,10 +89,9 @@ QueueFacts queryQueue(const std::string& queue) {
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   static_cast<int>(std::size(requested)), nullptr, requested);
 
-    const IppPtr response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
-    if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING)
-        raise(ErrorNumber::PrinterError,
-              "Printer \"" + queue + "\" cannot be reached: " + lastCupsError());
+    const IppPtr response(cupsDoRequest(server.http(), request, "/"));
+    if (!response || server.failed())
+        server.fail(cannotRead(queue));
 
     QueueFacts facts;
     readMedia(response.get(), facts);

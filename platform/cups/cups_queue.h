@@ -21,7 +21,12 @@ struct QueueFacts {
     std::string stateMessage;
 };
 
+class PrintServer;
+
+// What failed when a queue's facts cannot be had, for PrintServer::failure().
+std::string cannotRead(const std::string& queue);
+
 // Asks the server about `queue`; raises a printer error when it cannot answer.
-QueueFacts queryQueue(const std::string& queue);
+QueueFacts queryQueue(const PrintServer& server, const std::string& queue);
 
 } // namespace platform::cups

@@ -117,6 +117,22 @@ private slots:
         verifyPhotographJob(cups->output("Atelier"), 2);
     }
 
+    // A default whose name holds a comma is preselected nowhere, and Print with no
+    // entry chosen goes to it, not to the queue named by the text before the comma.
+    void defaultWhoseNameHoldsACommaIsNotMistakenForAnother() {
+        addQueues({"P", "P,Q"}, "P,Q");
+        RunningProgram program;
+        QVERIFY(program.start());
+        QCOMPARE(program.list().currentIndex(), -1);
+        program.click("Command2");
+        QVERIFY(cups->waitForJobs());
+
+        QVERIFY(program.errors().empty());
+        QCOMPARE(cups->jobCount("P"), 0);
+        QCOMPARE(cups->jobCount("P,Q"), 1);
+        verifyPhotographJob(cups->output("P,Q"), 1);
+    }
+
     void printingNowhereIsARunTimeError_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("description");
@@ -125,13 +141,14 @@ private slots:
         QTest::newRow("rejecting queue") << "reject"
                                          << "";
         QTest::newRow("server gone") << "server"
-                                     << "";
+                                     << "print server SERVER: it does not answer";
         QTest::newRow("no printer installed") << "none"
                                               << "no printer";
     }
     void printingNowhereIsARunTimeError() {
         QFETCH(QString, fault);
         QFETCH(QString, description);
+        description.replace("SERVER", cups->server());
         if (fault != "none")
             addQueues({"Atelier"}, fault == "nodefault" ? "" : "Atelier");
         RunningProgram program;

@@ -123,6 +123,15 @@ private slots:
         QCOMPARE(read.copied, 3u);
     }
 
+    // The entry's first field ends at the first comma, so "P,Q,..." would name P.
+    void defaultWhoseNameHoldsACommaLeavesTheEntryAbsent() {
+        PrivateCups commas;
+        commas.addQueue("P,Q");
+        commas.addQueue("P");
+        commas.setDefault("P,Q");
+        QCOMPARE(readEntry("windows", "device", 254).text, ",,,");
+    }
+
 private:
     std::unique_ptr<PrivateCups> cups_;
 };
