@@ -27,6 +27,10 @@ void QtTextLabel::setTextColour(const QColor& colour) {
     update();
 }
 
+qreal QtTextLabel::firstBaseline() const {
+    return QFontMetricsF(font()).ascent();
+}
+
 int QtTextLabel::linePitch() const {
     return static_cast<int>(std::floor(QFontMetricsF(font()).height()));
 }
@@ -53,10 +57,14 @@ QStringList QtTextLabel::lines() const {
 
 void QtTextLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    drawText(painter);
+}
+
+void QtTextLabel::drawText(QPainter& painter) const {
+    painter.setFont(font());
     painter.setPen(colour_.isValid() ? colour_ : palette().color(QPalette::Text));
-    const qreal ascent = QFontMetricsF(font()).ascent();
     const int pitch = linePitch();
-    qreal baseline = ascent;
+    qreal baseline = firstBaseline();
     for (const QString& line : lines()) {
         painter.drawText(QPointF(0, baseline), line);
         baseline += pitch;
