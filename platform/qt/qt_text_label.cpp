@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -28,7 +29,11 @@ void QtTextLabel::setTextColour(const QColor& colour) {
 }
 
 qreal QtTextLabel::firstBaseline() const {
-    return QFontMetricsF(font()).ascent();
+    const QFontMetricsF metrics(font());
+    // The marks over capitals (the caron of Č, the ring of Ů) reach above the
+    // font's ascent; a baseline at the ascent would cut them off at the top.
+    const qreal marks = -metrics.tightBoundingRect(QStringLiteral("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ")).top();
+    return std::ceil(std::max(metrics.ascent(), marks));
 }
 
 int QtTextLabel::linePitch() const {

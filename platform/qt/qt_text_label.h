@@ -27,7 +27,8 @@ public:
     void setTextColour(const QColor& colour);
     // The text as it is drawn, one string per line.
     QStringList lines() const;
-    // Where the first line stands, from the top of the box.
+    // Where the first line stands, from the top of the box: low enough for
+    // every Czech capital's mark to show whole.
     qreal firstBaseline() const;
     int linePitch() const;
     // Draws the text as the label shows it, with the box's top-left corner at
