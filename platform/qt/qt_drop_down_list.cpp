@@ -3,17 +3,40 @@
 #include "platform/call_observer.h"
 #include "platform/runtime_error.h"
 
+#include <QApplication>
+#include <QProxyStyle>
+
 #include <cstdint>
 #include <limits>
 #include <utility>
 
 namespace platform {
+namespace {
+
+// The application's style, except that the list of entries opens below the
+// field; Fusion lays it over the field with the current entry on the field.
+class ListBelowFieldStyle : public QProxyStyle {
+public:
+    ListBelowFieldStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
 
 QtDropDownList::QtDropDownList(std::string name, QWidget* parent)
     : QComboBox(parent), name_(std::move(name)) {
     setObjectName(QString::fromStdString(name_));
     setEditable(false);
     setInsertPolicy(QComboBox::InsertAtBottom);
+    auto* style = new ListBelowFieldStyle;
+    style->setParent(this);
+    setStyle(style);
 }
 
 void QtDropDownList::AddEntry(const std::string& text) {
