@@ -6,10 +6,31 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 using testsupport::PrivateCups;
 using testsupport::RunningProgram;
+
+namespace {
+
+// Runs a shell script with a queue's name in $name, given as bytes: QProcess
+// takes arguments as text, which cannot hold bytes that are not UTF-8.
+bool runWithQueueName(const QString& script, const QByteArray& name, const QStringList& arguments) {
+    QProcess shell;
+    shell.start("sh", QStringList{"-c", "IFS= read -r name && " + script, "sh"} + arguments);
+    shell.write(name + '\n');
+    shell.closeWriteChannel();
+    const bool done = shell.waitForFinished() && shell.exitStatus() == QProcess::NormalExit &&
+                      shell.exitCode() == 0;
+    if (!done)
+        qWarning() << shell.readAllStandardError();
+    return done;
+}
+
+} // namespace
 
 class PrinterListOnDisplay : public QObject {
     Q_OBJECT
@@ -62,6 +83,44 @@ private slots:
         QTRY_VERIFY(!view->isVisible());
         QCOMPARE(program.list().currentIndex(), current - 1);
         QVERIFY(program.errors().empty());
+    }
+
+    // Choosing a queue whose name is not UTF-8, or that begins with a byte-order
+    // mark, prints on that queue and on no other.
+    void printsOnTheChosenQueueWhateverBytesItsNameHolds_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("0xE9") << QByteArray("Tisk\xE9rna");
+        QTest::newRow("0xFF") << QByteArray("Tisk\xFF");
+        QTest::newRow("byte-order mark before the default's name")
+            << QByteArray("\xEF\xBB\xBF") + "Atelier";
+    }
+    void printsOnTheChosenQueueWhateverBytesItsNameHolds() {
+        QFETCH(QByteArray, name);
+        cups->addQueue("Atelier");
+        cups->setDefault("Atelier");
+        // CUPS keeps a queue's driver in a file named after it; the new queue
+        // takes the driver of "Atelier". The server's files named after the new
+        // queue are removed with it: they cannot be removed by a name as text.
+        const QString output = cups->directory() + "/out/chosen.out";
+        QVERIFY(runWithQueueName(R"(lpadmin -p "$name" -E -v "file://$1" -P "$2")", name,
+                                 {output, cups->directory() + "/ppd/Atelier.ppd"}));
+        const auto removeQueue = qScopeGuard([&] {
+            runWithQueueName(R"(lpadmin -x "$name" && rm -f -- "$1"/*/"$name".*)", name,
+                             {cups->directory()});
+        });
+        RunningProgram program;
+        QVERIFY(program.start());
+        QCOMPARE(program.list().count(), 2);
+        // The default's entry is current; the other one is the new queue's.
+        const int current = program.list().currentIndex();
+        QVERIFY(current == 0 || current == 1);
+
+        program.chooseEntry(1 - current);
+        program.click("Command2");
+        QVERIFY(cups->waitForJobs());
+        QVERIFY(program.errors().empty());
+        QCOMPARE(cups->jobCount("Atelier"), 0);
+        QVERIFY(QFileInfo(output).size() > 0);
     }
 };
 
