@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// A drop-down list without typing or sorting, indexed in 16 bits.
+// A drop-down list without typing or sorting, indexed in 16 bits. Its list
+// opens below the field; each entry gives back the very bytes it was added with.
 class QtDropDownList : public QComboBox, public DropDownList {
     Q_OBJECT
 public:

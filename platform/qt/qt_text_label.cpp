@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -25,6 +26,14 @@ void QtTextLabel::SetText(const std::string& text) {
 void QtTextLabel::setTextColour(const QColor& colour) {
     colour_ = colour;
     update();
+}
+
+qreal QtTextLabel::firstBaseline() const {
+    const QFontMetricsF metrics(font());
+    // The marks over capitals (the caron of Č, the ring of Ů) reach above the
+    // font's ascent; a baseline at the ascent would cut them off at the top.
+    const qreal marks = -metrics.tightBoundingRect(QStringLiteral("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ")).top();
+    return std::ceil(std::max(metrics.ascent(), marks));
 }
 
 int QtTextLabel::linePitch() const {
@@ -53,10 +62,14 @@ QStringList QtTextLabel::lines() const {
 
 void QtTextLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    drawText(painter);
+}
+
+void QtTextLabel::drawText(QPainter& painter) const {
+    painter.setFont(font());
     painter.setPen(colour_.isValid() ? colour_ : palette().color(QPalette::Text));
-    const qreal ascent = QFontMetricsF(font()).ascent();
     const int pitch = linePitch();
-    qreal baseline = ascent;
+    qreal baseline = firstBaseline();
     for (const QString& line : lines()) {
         painter.drawText(QPointF(0, baseline), line);
         baseline += pitch;

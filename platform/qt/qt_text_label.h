@@ -9,6 +9,8 @@
 
 #include <string>
 
+class QPainter;
+
 namespace platform {
 
 // A label: its text left-aligned from the top-left corner, broken into lines at
@@ -25,7 +27,13 @@ public:
     void setTextColour(const QColor& colour);
     // The text as it is drawn, one string per line.
     QStringList lines() const;
+    // Where the first line stands, from the top of the box: low enough for
+    // every Czech capital's mark to show whole.
+    qreal firstBaseline() const;
     int linePitch() const;
+    // Draws the text as the label shows it, with the box's top-left corner at
+    // the painter's origin. Nothing is clipped: the widget's box does that.
+    void drawText(QPainter& painter) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

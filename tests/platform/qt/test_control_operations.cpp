@@ -38,6 +38,45 @@ private slots:
         QCOMPARE(list.GetCurrentIndex(), std::int16_t{3});
     }
 
+    // An entry gives back the very bytes it was added with, UTF-8 or not; the
+    // field shows them as text, a replacement character for each byte that is
+    // not UTF-8.
+    void entriesKeepTheirBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ASCII") << QByteArray("Kancelar_2") << QStringLiteral("Kancelar_2");
+        QTest::newRow("Czech in UTF-8") << QByteArray("\xC4\x8C") + "ern\xC3\xA1_tisk\xC3\xA1rna"
+                                        << QStringLiteral("Černá_tiskárna");
+        QTest::newRow("lone 0xE9") << QByteArray("Tisk\xE9rna") << QStringLiteral("Tisk\uFFFDrna");
+        QTest::newRow("0xFF") << QByteArray("\xFF") + "Atelier" << QStringLiteral("\uFFFDAtelier");
+        QTest::newRow("leading byte-order mark")
+            << QByteArray("\xEF\xBB\xBF") + "Atelier" << QStringLiteral("\uFEFFAtelier");
+        QTest::newRow("byte-order mark alone")
+            << QByteArray("\xEF\xBB\xBF") << QStringLiteral("\uFEFF");
+        QTest::newRow("sequence cut short")
+            << QByteArray("Tisk\xC3") << QStringLiteral("Tisk\uFFFD");
+        QTest::newRow("overlong slash")
+            << QByteArray("a\xC0\xAF") + "b" << QStringLiteral("a\uFFFD\uFFFDb");
+        QTest::newRow("encoded surrogate")
+            << QByteArray("\xED\xA0\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+        QTest::newRow("stray continuation bytes")
+            << QByteArray("\x80\xBF") << QStringLiteral("\uFFFD\uFFFD");
+    }
+    void entriesKeepTheirBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const std::string name = bytes.toStdString();
+        DropDownList& list = form->dropDownList("Combo1");
+        list.AddEntry("Atelier");
+        list.AddEntry(name);
+        QCOMPARE(QByteArray::fromStdString(list.EntryText(1)), bytes);
+        QCOMPARE(QByteArray::fromStdString(list.EntryText(0)), QByteArray("Atelier"));
+
+        list.SetCurrentIndex(1);
+        QCOMPARE(QByteArray::fromStdString(list.EntryText(list.GetCurrentIndex())), bytes);
+        QCOMPARE(static_cast<QtDropDownList&>(list).currentText(), shown);
+    }
+
     void entryIndexesOutsideTheListFail_data() {
         QTest::addColumn<int>("index");
         QTest::newRow("past the end") << 2;
