@@ -1,4 +1,5 @@
 #include "tests/support/private_cups.h"
+#include "tests/support/free_port.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -8,11 +9,7 @@
 
 #include <cups/cups.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -29,21 +26,6 @@ constexpr int kPollMs = 10;
 
 [[noreturn]] void fail(const QString& what) {
     throw std::runtime_error(what.toStdString());
-}
-
-int freePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-                       ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (!bound)
-        fail("No free port on 127.0.0.1");
-    return ntohs(address.sin_port);
 }
 
 QString findTool(const QString& name) {

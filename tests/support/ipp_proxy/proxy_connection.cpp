@@ -1,0 +1,156 @@
+#include "tests/support/ipp_proxy/proxy_connection.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace testsupport::ipp_proxy {
+namespace {
+
+// An IPP message starts with version (2 bytes), operation (2) and request-id (4).
+constexpr std::size_t kIppHeader = 8;
+constexpr std::size_t kRelayPiece = 64 * 1024;
+
+ipp_op_t operationOf(const std::string& ipp) {
+    return static_cast<ipp_op_t>((static_cast<unsigned char>(ipp[2]) << 8) |
+                                 static_cast<unsigned char>(ipp[3]));
+}
+
+} // namespace
+
+ProxyConnection::ProxyConnection(int client, int stop, std::string upstreamHost, int upstreamPort,
+                                 Referee& referee)
+    : client_(client), stop_(stop), upstreamHost_(std::move(upstreamHost)),
+      upstreamPort_(upstreamPort), referee_(referee), requests_([this] { serveRequests(); }) {}
+
+ProxyConnection::~ProxyConnection() {
+    requests_.join();
+    ::close(client_);
+}
+
+void ProxyConnection::serveRequests() {
+    SocketStream client(client_, stop_);
+    while (serveRequest(client)) {
+    }
+    if (upstream_ >= 0) {
+        // When the server failed, whatever it still sends goes to the client first.
+        if (!upstreamFailed_)
+            ::shutdown(upstream_, SHUT_RDWR);
+        answers_.join();
+        ::close(upstream_);
+    }
+    ::shutdown(client_, SHUT_RDWR);
+    finished_ = true;
+}
+
+bool ProxyConnection::serveRequest(SocketStream& client) {
+    std::string raw;
+    RequestHead head;
+    if (!client.readHead(raw) || !parseRequestHead(std::move(raw), head))
+        return false;
+    BodyReader body(client, head);
+    std::string bodyStart;
+    std::string content;
+    // libcups sends the IPP message before it waits for "100 Continue", so its
+    // header is there to read without answering first.
+    if (head.ipp) {
+        while (content.size() < kIppHeader && body.next(bodyStart, content)) {
+        }
+        if (body.failed())
+            return false;
+    }
+    if (content.size() < kIppHeader)
+        return forward(head, bodyStart, body);
+
+    const ipp_op_t operation = operationOf(content);
+    if (const std::optional<Fault> fault = referee_.arrived(operation)) {
+        if (!answer(head, content, body, *fault)) {
+            drainClient(client);
+            return false;
+        }
+        return true;
+    }
+    referee_.forwarded(operation);
+    return forward(head, bodyStart, body);
+}
+
+bool ProxyConnection::forward(const RequestHead& head, const std::string& bodyStart,
+                              BodyReader& body) {
+    if (!openUpstream() || !sendAll(upstream_, stop_, head.raw) ||
+        !sendAll(upstream_, stop_, bodyStart)) {
+        upstreamFailed_ = true;
+        return false;
+    }
+    std::string raw;
+    std::string content;
+    while (body.next(raw, content)) {
+        if (!sendAll(upstream_, stop_, raw)) {
+            upstreamFailed_ = true;
+            return false;
+        }
+        raw.clear();
+        content.clear();
+    }
+    return !body.failed();
+}
+
+bool ProxyConnection::answer(const RequestHead& head, const std::string& ippStart, BodyReader& body,
+                             const Fault& fault) {
+    switch (fault.kind) {
+    case Fault::Kind::IppStatus: {
+        // As cupsd does: take the whole request, then answer and keep the connection.
+        if (head.expectsContinue && !sendToClient("HTTP/1.1 100 Continue\r\n\r\n"))
+            return false;
+        std::string raw;
+        std::string content;
+        while (body.next(raw, content)) {
+            raw.clear();
+            content.clear();
+        }
+        return !body.failed() && sendToClient(ippAnswer(ippStart, fault.ippStatus, fault.message));
+    }
+    case Fault::Kind::HttpStatus:
+        // At once, as cupsd refuses a request from its head; the client reads
+        // it while it waits for "100 Continue".
+        sendToClient(httpAnswer(fault.httpStatus));
+        ::shutdown(client_, SHUT_WR);
+        return false;
+    case Fault::Kind::Silence:
+        return false;
+    }
+    return false;
+}
+
+bool ProxyConnection::openUpstream() {
+    if (upstream_ >= 0)
+        return !upstreamClosed_;
+    upstream_ = connectTo(upstreamHost_, upstreamPort_);
+    if (upstream_ < 0)
+        return false;
+    answers_ = std::thread([this] { relayAnswers(); });
+    return true;
+}
+
+void ProxyConnection::relayAnswers() {
+    SocketStream upstream(upstream_, stop_);
+    std::string data;
+    while (upstream.readSome(data, kRelayPiece) && sendToClient(data))
+        data.clear();
+    // The server closed: the client sees it close too, once it has all.
+    upstreamClosed_ = true;
+    ::shutdown(client_, SHUT_WR);
+}
+
+bool ProxyConnection::sendToClient(std::string_view data) {
+    const std::lock_guard lock(clientWrite_);
+    return sendAll(client_, stop_, data);
+}
+
+void ProxyConnection::drainClient(SocketStream& client) {
+    std::string ignored;
+    while (client.readSome(ignored, kRelayPiece))
+        ignored.clear();
+}
+
+} // namespace testsupport::ipp_proxy
