@@ -35,6 +35,11 @@ std::string defaultQueueName() {
     const auto server = PrintServer::connectUnlessAbsent(kReading);
     if (!server)
         return {};
+    // cupsGetNamedDest reports a failed request as "no default destination", so
+    // the server is asked for its default first: that failure is the one seen.
+    ippDelete(cupsDoRequest(server->http(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
+    if (server->failed(IPP_STATUS_ERROR_NOT_FOUND))
+        server->fail(kReading);
     cups_dest_t* dest = cupsGetNamedDest(server->http(), nullptr, nullptr);
     if (!dest) {
         // Not found: no default, or one that names no queue the server has.

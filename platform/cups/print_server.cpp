@@ -100,14 +100,15 @@ std::string PrintServer::cause() const {
     if (timedOut_)
         return "no reply within " + std::to_string(kServerBoundSeconds) + " seconds";
     const ipp_status_t status = cupsLastError();
-    // For a lost connection libcups keeps only the failed socket call's text.
+    const std::string text = cupsLastErrorString() ? cupsLastErrorString() : "";
+    // Without an IPP answer libcups keeps the HTTP status or the failed socket
+    // call's text, which may be no more than "Success".
     if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-        return kNoAnswer;
+        return text.empty() || text == "Success" ? kNoAnswer : text;
     const std::string keyword = ippErrorString(status);
-    const char* text = cupsLastErrorString();
-    if (!text || !*text || keyword == text)
+    if (text.empty() || text == keyword)
         return keyword;
-    return std::string(text) + " (" + keyword + ")";
+    return text + " (" + keyword + ")";
 }
 
 std::string PrintServer::failure(const std::string& what) const {

@@ -1,6 +1,8 @@
 // The program comes up ready over a real CUPS server: every queue listed in
 // the server's order with the default current, photograph 1 selected.
 #include "platform/qt/window_fonts.h"
+#include "tests/support/cups_server_scope.h"
+#include "tests/support/free_port.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/window/running_program.h"
 
@@ -81,6 +83,19 @@ private slots:
         QCOMPARE(program.list().currentIndex(), -1);
         verifyPhotographOneSelected(program);
         QVERIFY(program.errors().empty());
+    }
+
+    // A server that is named but does not answer is no empty list: start-up
+    // ends in a run-time error that names it.
+    void unreachableServerIsARunTimeErrorAtStartUp() {
+        const QString server = testsupport::closedServer();
+        const testsupport::CupsServerScope scope(server);
+        RunningProgram program;
+        QVERIFY(!program.start());
+        QCOMPARE(program.errors().size(), std::size_t{1});
+        const QString description = QString::fromStdString(program.errors()[0].description());
+        QVERIFY2(description.contains("print server " + server + ": it does not answer"),
+                 qPrintable(description));
     }
 
     // Clicks reach the thumbnails through where hidden holders are designed.

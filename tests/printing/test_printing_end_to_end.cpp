@@ -4,12 +4,17 @@
 #include "platform/qt/window_fonts.h"
 #include "tests/platform/cups/pdf_probe.h"
 #include "tests/printing/photograph_job.h"
+#include "tests/support/cups_server_scope.h"
+#include "tests/support/ipp_fault_proxy.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/window/running_program.h"
 
 #include <QTest>
 
+#include <algorithm>
+
 using platform::ErrorNumber;
+using testsupport::IppFaultProxy;
 using testsupport::PrivateCups;
 using testsupport::RunningProgram;
 
@@ -131,6 +136,44 @@ private slots:
         QCOMPARE(cups->jobCount("P"), 0);
         QCOMPARE(cups->jobCount("P,Q"), 1);
         verifyPhotographJob(cups->output("P,Q"), 1);
+    }
+
+    // The server fails the listing that Print walks: the photograph goes to no
+    // printer at all, not to the default in place of the one chosen.
+    void failedListingAtPrintPrintsNowhere_data() {
+        QTest::addColumn<bool>("httpError");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("server-error-busy") << false << "server-error-busy";
+        QTest::newRow("HTTP 500") << true << "Internal Server Error";
+    }
+
+    void failedListingAtPrintPrintsNowhere() {
+        QFETCH(bool, httpError);
+        QFETCH(QString, cause);
+        addQueues({"A", "B", "C"}, "B");
+        IppFaultProxy proxy(cups->server());
+        const testsupport::CupsServerScope scope(proxy.server());
+        RunningProgram program;
+        QVERIFY(program.start());
+        program.chooseEntry(2);
+
+        if (httpError)
+            proxy.answerHttp(IPP_OP_CUPS_GET_PRINTERS, HTTP_STATUS_SERVER_ERROR);
+        else
+            proxy.answerIpp(IPP_OP_CUPS_GET_PRINTERS, IPP_STATUS_ERROR_BUSY);
+        proxy.clearRecord();
+        program.click("Command2");
+        QVERIFY(cups->waitForJobs());
+
+        QCOMPARE(program.errors().size(), std::size_t{1});
+        const QString description = QString::fromStdString(program.errors()[0].description());
+        QVERIFY2(description.contains("print server " + proxy.server()) &&
+                     description.contains(cause),
+                 qPrintable(description));
+        QVERIFY(program.ended());
+        QVERIFY(!std::ranges::count(proxy.received(), IPP_OP_CREATE_JOB));
+        for (const char* queue : {"A", "B", "C"})
+            QCOMPARE(cups->jobCount(queue), 0);
     }
 
     void printingNowhereIsARunTimeError_data() {
