@@ -38,7 +38,12 @@ public:
     bool isRunning() const;
     qint64 processId() const;
 
-    void addQueue(const QString& name);
+    // A queue of the test PPD `ppd` from scripts/cups; each @WORD@ that
+    // `words` names is replaced by its value.
+    void addQueue(const QString& name, const QString& ppd = QStringLiteral("passthru.ppd"),
+                  const std::map<QString, QString>& words = {});
+    // A class of `members`, enabled and accepting jobs.
+    void addClass(const QString& name, const QStringList& members);
     void removeQueue(const QString& name);
     void setDefault(const QString& name);
     // Stopped queues take jobs and hold them (cupsdisable).
@@ -65,7 +70,7 @@ private:
     QTemporaryDir dir_;
     int port_ = 0;
     QProcess cupsd_;
-    QString ppdPath_;
+    QString filterPath_;
     // Variables as they were before, restored when the server goes.
     std::map<std::string, std::optional<QByteArray>> savedEnvironment_;
 };
