@@ -17,8 +17,9 @@ namespace testsupport {
 // lives, this process and every child it starts use that server: CUPS_SERVER
 // names it, HOME and CUPS_SERVERROOT point into the folder so that no
 // lpoptions of the machine or the user apply, and PRINTER and LPDEST are unset.
-// Queues print to files through a filter that keeps the document as sent.
-// Every failure of a step throws std::runtime_error.
+// Queues print to files through a filter that keeps the document as it gets
+// it: as sent, or as CUPS's own filters made it where the queue's PPD asks
+// for them. Every failure of a step throws std::runtime_error.
 class PrivateCups {
 public:
     PrivateCups();
@@ -38,8 +39,8 @@ public:
     bool isRunning() const;
     qint64 processId() const;
 
-    // A queue of the test PPD `ppd` from scripts/cups; each @WORD@ that
-    // `words` names is replaced by its value.
+    // A queue of the test PPD `ppd` from scripts/cups, printing to its output
+    // file; each @WORD@ that `words` names is replaced by its value.
     void addQueue(const QString& name, const QString& ppd = QStringLiteral("passthru.ppd"),
                   const std::map<QString, QString>& words = {});
     // A class of `members`, enabled and accepting jobs.
