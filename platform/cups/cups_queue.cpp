@@ -1,11 +1,13 @@
 #include "platform/cups/cups_queue.h"
 
+#include "platform/cups/class_facts.h"
 #include "platform/cups/print_server.h"
 #include "platform/runtime_error.h"
 
 #include <cups/cups.h>
 
 #include <memory>
+#include <vector>
 
 namespace platform::cups {
 namespace {
@@ -38,13 +40,13 @@ void readMedia(ipp_t* response, QueueFacts& facts) {
             facts.bottomMargin = integerOf(media, "media-bottom-margin");
         }
     }
-    if (facts.mediaWidth > 0 && facts.mediaLength > 0)
+    facts.mediaStated = facts.mediaWidth > 0 && facts.mediaLength > 0;
+    if (facts.mediaStated)
         return;
 
-    const char* keyword = kFallbackMedia;
-    if (ipp_attribute_t* name = ippFindAttribute(response, "media-default", IPP_TAG_ZERO))
-        keyword = ippGetString(name, 0, nullptr);
-    pwg_media_t* media = pwgMediaForPWG(keyword);
+    ipp_attribute_t* name = ippFindAttribute(response, "media-default", IPP_TAG_ZERO);
+    pwg_media_t* media = name ? pwgMediaForPWG(ippGetString(name, 0, nullptr)) : nullptr;
+    facts.mediaStated = media != nullptr;
     if (!media)
         media = pwgMediaForPWG(kFallbackMedia);
     facts.mediaWidth = media->width;
@@ -66,6 +68,16 @@ void readResolution(ipp_t* response, QueueFacts& facts) {
     const double perInch = units == IPP_RES_PER_CM ? 2.54 : 1.0;
     facts.xDotsPerInch = x * perInch;
     facts.yDotsPerInch = y * perInch;
+    facts.resolutionStated = true;
+}
+
+// A class names its members; CUPS has no classes of classes.
+std::vector<QueueFacts> memberFacts(const PrintServer& server, ipp_t* response) {
+    std::vector<QueueFacts> members;
+    ipp_attribute_t* names = ippFindAttribute(response, "member-names", IPP_TAG_NAME);
+    for (int i = 0; i < ippGetCount(names); ++i)
+        members.push_back(queryQueue(server, ippGetString(names, i, nullptr)));
+    return members;
 }
 
 } // namespace
@@ -79,7 +91,7 @@ QueueFacts queryQueue(const PrintServer& server, const std::string& queue) {
         "media-col-default",          "media-default",
         "printer-resolution-default", "printer-state",
         "printer-state-message",      "printer-is-accepting-jobs",
-        "print-color-mode-supported",
+        "print-color-mode-supported", "member-names",
     };
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
@@ -107,7 +119,7 @@ QueueFacts queryQueue(const PrintServer& server, const std::string& queue) {
     if (ipp_attribute_t* message =
             ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT))
         facts.stateMessage = ippGetString(message, 0, nullptr);
-    return facts;
+    return classFacts(facts, memberFacts(server, response.get()));
 }
 
 } // namespace platform::cups

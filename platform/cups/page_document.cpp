@@ -18,11 +18,12 @@ QByteArray imageDictionary(QSize pixels) {
            width + ">>";
 }
 
-// Draws image `name` into `target`: the image's unit square scaled and moved there.
-QByteArray drawing(const QByteArray& name, const QRectF& target) {
+// Draws image `name` with its unit square placed on the sheet by `placement`.
+QByteArray drawing(const QByteArray& name, const QTransform& placement) {
     using N = PdfFile;
-    return "q " + N::number(target.width()) + " 0 0 " + N::number(target.height()) + ' ' +
-           N::number(target.x()) + ' ' + N::number(target.y()) + " cm /" + name + " Do Q\n";
+    return "q " + N::number(placement.m11()) + ' ' + N::number(placement.m12()) + ' ' +
+           N::number(placement.m21()) + ' ' + N::number(placement.m22()) + ' ' +
+           N::number(placement.dx()) + ' ' + N::number(placement.dy()) + " cm /" + name + " Do Q\n";
 }
 
 } // namespace
@@ -33,13 +34,24 @@ PageDocument::PageDocument(const QPageLayout& layout) : layout_(layout) {
 }
 
 void PageDocument::drawImage(const QImage& image, const QRectF& target) {
-    // PDF measures up from the bottom edge of the sheet.
-    const QRectF paint = layout_.paintRect(QPageLayout::Point);
-    const double sheetHeight = layout_.fullRect(QPageLayout::Point).height();
-    const QRectF onPage(paint.left() + target.left(),
-                        sheetHeight - (paint.top() + target.top() + target.height()),
-                        target.width(), target.height());
-    images_.push_back({image.size(), flateRgbRows(image), onPage});
+    // Points on the page as turned, from its top-left corner.
+    const QRectF onPage = target.translated(layout_.paintRect(QPageLayout::Point).topLeft());
+    const QSizeF sheet = this->sheet();
+    // PDF measures up from the bottom edge of the sheet; an image fills the unit square.
+    const QTransform placement =
+        layout_.orientation() == QPageLayout::Portrait
+            ? QTransform(onPage.width(), 0, 0, onPage.height(), onPage.left(),
+                         sheet.height() - onPage.bottom())
+            // The page's left-to-right runs down the sheet, its top-to-bottom
+            // from the sheet's right edge leftwards.
+            : QTransform(0, -onPage.width(), onPage.height(), 0, sheet.width() - onPage.bottom(),
+                         sheet.height() - onPage.left());
+    images_.push_back({image.size(), flateRgbRows(image), placement});
+}
+
+QSizeF PageDocument::sheet() const {
+    const QSizeF page = layout_.fullRect(QPageLayout::Point).size();
+    return layout_.orientation() == QPageLayout::Portrait ? page : page.transposed();
 }
 
 QByteArray PageDocument::finish() {
@@ -57,11 +69,11 @@ QByteArray PageDocument::finish() {
         const int object = file.reserve();
         file.writeStream(object, imageDictionary(images_[i].pixels), images_[i].data);
         resources += " /" + name + ' ' + PdfFile::reference(object);
-        drawings += drawing(name, images_[i].target);
+        drawings += drawing(name, images_[i].placement);
     }
     images_.clear();
 
-    const QRectF sheet = layout_.fullRect(QPageLayout::Point);
+    const QSizeF sheet = this->sheet();
     file.write(catalog, "<</Type /Catalog /Pages " + PdfFile::reference(pages) + ">>");
     file.write(pages, "<</Type /Pages /Kids [" + PdfFile::reference(page) + "] /Count 1>>");
     file.write(page, "<</Type /Page /Parent " + PdfFile::reference(pages) + " /MediaBox [0 0 " +

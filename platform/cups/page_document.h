@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QRectF>
+#include <QSizeF>
+#include <QTransform>
 
 #include <vector>
 
@@ -11,6 +13,9 @@ namespace platform::cups {
 
 // One page being drawn, written as PDF in memory. Images go in at their full
 // pixel size and losslessly; the PDF's viewer or the printer scales them.
+// The PDF always holds the sheet upright, as the printer takes it: a landscape
+// page is drawn on it turned a quarter clockwise (its top along the sheet's
+// right edge), so that no filter or printer turns it again.
 class PageDocument {
 public:
     // Begins the page; raises a printer error when the layout is unusable.
@@ -24,9 +29,13 @@ public:
 private:
     struct PlacedImage {
         QSize pixels;
-        QByteArray data; // see flateRgbRows()
-        QRectF target;   // points from the page's bottom-left corner, as PDF has them
+        QByteArray data;      // see flateRgbRows()
+        QTransform placement; // the image's unit square onto the upright sheet, in
+                              // points from its bottom-left corner, as PDF has them
     };
+
+    // The sheet as the PDF holds it, in points.
+    QSizeF sheet() const;
 
     QPageLayout layout_;
     std::vector<PlacedImage> images_;

@@ -21,10 +21,11 @@ QPageLayout pageLayoutOf(const QueueFacts& facts, QPageLayout::Orientation orien
     const double top = pointsOf(facts.topMargin);
     const double right = pointsOf(facts.rightMargin);
     const double bottom = pointsOf(facts.bottomMargin);
-    // Landscape turns the sheet a quarter anticlockwise: its left edge becomes the top.
+    // A landscape page goes on the sheet turned a quarter clockwise (PageDocument):
+    // its left edge lies along the sheet's top, its top along the sheet's right.
     const QMarginsF margins = orientation == QPageLayout::Portrait
                                   ? QMarginsF(left, top, right, bottom)
-                                  : QMarginsF(bottom, left, top, right);
+                                  : QMarginsF(top, right, bottom, left);
     return QPageLayout(size, orientation, margins, QPageLayout::Point);
 }
 

@@ -107,6 +107,22 @@ private slots:
         verifyPhotographJob(cups->output("Atelier"), 3);
     }
 
+    // A class prints on whichever member takes the job, inside the margins of each.
+    void printsOnAClassOfQueues() {
+        addQueues({"Atelier", "Kancelar"}, "");
+        cups->addClass("Tiskarny", {"Atelier", "Kancelar"});
+        cups->setDefault("Tiskarny");
+        RunningProgram program;
+        QVERIFY(program.start());
+        program.click("Command2");
+        QVERIFY(cups->waitForJobs());
+
+        QVERIFY(program.errors().empty());
+        QCOMPARE(cups->jobCount("Tiskarny"), 1);
+        const QByteArray atelier = cups->output("Atelier");
+        verifyPhotographJob(atelier.isEmpty() ? cups->output("Kancelar") : atelier, 1);
+    }
+
     void everyPressIsAJobOfItsOwn() {
         addQueues({"Atelier"}, "Atelier");
         RunningProgram program;

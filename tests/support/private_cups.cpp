@@ -141,13 +141,10 @@ void PrivateCups::writeConfiguration() {
                                                    .arg(dir.path())
                                                    .toUtf8());
 
-    const QString scripts = QStringLiteral(TALVO_CUPS_SCRIPTS_DIR);
-    const QString filter = dir.filePath("passthru");
-    writeFile(filter, readFile(scripts + "/passthru"),
+    filterPath_ = dir.filePath("passthru");
+    writeFile(filterPath_, readFile(QStringLiteral(TALVO_CUPS_SCRIPTS_DIR "/passthru")),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                   QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    ppdPath_ = dir.filePath("passthru.ppd");
-    writeFile(ppdPath_, readFile(scripts + "/passthru.ppd").replace("@PASSTHRU@", filter.toUtf8()));
 }
 
 void PrivateCups::start() {
@@ -203,8 +200,22 @@ void PrivateCups::runTool(const QString& tool, const QStringList& arguments) con
     }
 }
 
-void PrivateCups::addQueue(const QString& name) {
-    runTool("lpadmin", {"-p", name, "-E", "-v", "file://" + outputPath(name), "-P", ppdPath_});
+void PrivateCups::addQueue(const QString& name, const QString& ppd,
+                           const std::map<QString, QString>& words) {
+    QByteArray text = readFile(QStringLiteral(TALVO_CUPS_SCRIPTS_DIR "/") + ppd);
+    text.replace("@PASSTHRU@", filterPath_.toUtf8());
+    for (const auto& [word, value] : words)
+        text.replace('@' + word.toUtf8() + '@', value.toUtf8());
+    const QString ppdPath = QDir(dir_.path()).filePath(name + ".ppd");
+    writeFile(ppdPath, text);
+    runTool("lpadmin", {"-p", name, "-E", "-v", "file://" + outputPath(name), "-P", ppdPath});
+}
+
+void PrivateCups::addClass(const QString& name, const QStringList& members) {
+    for (const QString& member : members)
+        runTool("lpadmin", {"-p", member, "-c", name});
+    runTool("cupsenable", {name});
+    runTool("cupsaccept", {name});
 }
 
 void PrivateCups::removeQueue(const QString& name) {

@@ -17,8 +17,9 @@ namespace testsupport {
 // lives, this process and every child it starts use that server: CUPS_SERVER
 // names it, HOME and CUPS_SERVERROOT point into the folder so that no
 // lpoptions of the machine or the user apply, and PRINTER and LPDEST are unset.
-// Queues print to files through a filter that keeps the document as sent.
-// Every failure of a step throws std::runtime_error.
+// Queues print to files through a filter that keeps the document as it gets
+// it: as sent, or as CUPS's own filters made it where the queue's PPD asks
+// for them. Every failure of a step throws std::runtime_error.
 class PrivateCups {
 public:
     PrivateCups();
@@ -38,7 +39,12 @@ public:
     bool isRunning() const;
     qint64 processId() const;
 
-    void addQueue(const QString& name);
+    // A queue of the test PPD `ppd` from scripts/cups, printing to its output
+    // file; each @WORD@ that `words` names is replaced by its value.
+    void addQueue(const QString& name, const QString& ppd = QStringLiteral("passthru.ppd"),
+                  const std::map<QString, QString>& words = {});
+    // A class of `members`, enabled and accepting jobs.
+    void addClass(const QString& name, const QStringList& members);
     void removeQueue(const QString& name);
     void setDefault(const QString& name);
     // Stopped queues take jobs and hold them (cupsdisable).
@@ -65,7 +71,7 @@ private:
     QTemporaryDir dir_;
     int port_ = 0;
     QProcess cupsd_;
-    QString ppdPath_;
+    QString filterPath_;
     // Variables as they were before, restored when the server goes.
     std::map<std::string, std::optional<QByteArray>> savedEnvironment_;
 };

@@ -93,4 +93,19 @@ QImage renderFirstPage(const QByteArray& pdf, int dotsPerInch) {
     return page;
 }
 
+QRectF markedArea(const QByteArray& pdf) {
+    constexpr int pixelsPerPoint = 2;
+    const QImage page = renderFirstPage(pdf, 72 * pixelsPerPoint);
+    QRect bounds;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return QRectF(double(bounds.x()) / pixelsPerPoint, double(bounds.y()) / pixelsPerPoint,
+                  double(bounds.width()) / pixelsPerPoint,
+                  double(bounds.height()) / pixelsPerPoint);
+}
+
 } // namespace pdfprobe

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -30,5 +31,8 @@ QList<ImageInfo> imageList(const QByteArray& pdf);
 QList<QImage> images(const QByteArray& pdf);
 // The first page rendered at `dotsPerInch`.
 QImage renderFirstPage(const QByteArray& pdf, int dotsPerInch);
+// Where anything but white shows on the first page, in points from its
+// top-left corner, to half a point.
+QRectF markedArea(const QByteArray& pdf);
 
 } // namespace pdfprobe

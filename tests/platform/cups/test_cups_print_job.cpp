@@ -1,3 +1,5 @@
+#include "area_check.h"
+#include "job_probe.h"
 #include "pdf_probe.h"
 #include "picture_maker.h"
 #include "platform/cups/cups_printer_services.h"
@@ -6,8 +8,6 @@
 #include "tests/support/recorder/call_recorder.h"
 
 #include <QTest>
-
-#include <cups/cups.h>
 
 #include <functional>
 #include <memory>
@@ -28,40 +28,6 @@ PrinterRef printerNamed(platform::PrinterServices& services, const std::string& 
             return printer;
     }
     throw std::runtime_error("no printer " + name);
-}
-
-// The value of a keyword attribute of the last job on `queue`.
-QString lastJobAttribute(const QString& queue, const char* name) {
-    cups_job_t* jobs = nullptr;
-    const int count =
-        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
-    int id = 0;
-    for (int i = 0; i < count; ++i)
-        id = std::max(id, jobs[i].id);
-    cupsFreeJobs(count, jobs);
-
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
-                     "/jobs/%d", id);
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO);
-    const QString value = attribute ? ippGetString(attribute, 0, nullptr) : "";
-    ippDelete(response);
-    return value;
-}
-
-// The smallest rectangle holding every pixel that is not near white.
-QRect inkBounds(const QImage& page) {
-    QRect bounds;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (qGray(page.pixel(x, y)) < 128)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
 }
 
 } // namespace
@@ -117,11 +83,13 @@ private slots:
             << 1 << QRectF(0, 0, 2880, 1440) << QSizeF(595, 842) << QRectF(18, 36, 144, 72);
         QTest::newRow("portrait, inside")
             << 1 << QRectF(1440, 2880, 4000, 6000) << QSizeF(595, 842) << QRectF(90, 180, 200, 300);
-        // Landscape turns the sheet: 36 pt from the left, 18 pt from the top.
+        // Landscape goes on the upright sheet turned a quarter clockwise: the
+        // page's top-left corner at the printable area's top-right, its width
+        // running down the sheet.
         QTest::newRow("landscape, at the corner")
-            << 2 << QRectF(0, 0, 2880, 1440) << QSizeF(842, 595) << QRectF(36, 18, 144, 72);
-        QTest::newRow("landscape, inside")
-            << 2 << QRectF(2000, 1000, 6000, 4000) << QSizeF(842, 595) << QRectF(136, 68, 300, 200);
+            << 2 << QRectF(0, 0, 2880, 1440) << QSizeF(595, 842) << QRectF(505, 36, 72, 144);
+        QTest::newRow("landscape, inside") << 2 << QRectF(2000, 1000, 6000, 4000)
+                                           << QSizeF(595, 842) << QRectF(327, 136, 200, 300);
     }
 
     void pictureStandsWhereDrawn() {
@@ -145,18 +113,44 @@ private slots:
 
         const QByteArray pdf = cups_->output(queue);
         QCOMPARE(pdfprobe::pageInfo(pdf).pageSize, pageSize);
-        constexpr int dotsPerInch = 144; // two pixels to the point
-        const QRect ink = inkBounds(pdfprobe::renderFirstPage(pdf, dotsPerInch));
-        const QRectF inPoints(ink.x() / 2.0, ink.y() / 2.0, ink.width() / 2.0, ink.height() / 2.0);
-        const auto near = [](double a, double b) { return std::abs(a - b) <= 1.0; };
-        QVERIFY2(near(inPoints.left(), expected.left()) && near(inPoints.top(), expected.top()) &&
-                     near(inPoints.right(), expected.right()) &&
-                     near(inPoints.bottom(), expected.bottom()),
-                 qPrintable(QStringLiteral("ink at %1,%2 %3x%4 pt")
-                                .arg(inPoints.x())
-                                .arg(inPoints.y())
-                                .arg(inPoints.width())
-                                .arg(inPoints.height())));
+        verifyNear(pdfprobe::markedArea(pdf), expected);
+    }
+
+    // A queue whose PDF goes through CUPS's pdftopdf, on an A4 sheet with the
+    // margins 54 pt left, 36 pt right, 18 pt top and 90 pt bottom: a drawing
+    // over the whole printable area of the page, in either orientation, covers
+    // the sheet's printable area exactly, whichever way the PPD says the
+    // printer turns landscape pages.
+    void wholePrintableAreaIsTheSheets_data() {
+        QTest::addColumn<QString>("landscapeOrientation");
+        QTest::addColumn<int>("orientation");
+
+        for (const char* turn : {"Plus90", "Minus90", "Any"}) {
+            QTest::addRow("portrait, %s", turn) << turn << 1;
+            QTest::addRow("landscape, %s", turn) << turn << 2;
+        }
+    }
+
+    void wholePrintableAreaIsTheSheets() {
+        QFETCH(QString, landscapeOrientation);
+        QFETCH(int, orientation);
+
+        const QString queue =
+            QStringLiteral("Uneven%1%2").arg(orientation).arg(landscapeOrientation);
+        cups_->addQueue(queue, "uneven.ppd", {{"LANDSCAPE", landscapeOrientation}});
+        QImage black(40, 30, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        const auto services = platform::makeCupsPrinterServices();
+        const PrinterRef printer = printerNamed(*services, queue.toStdString());
+        printer->SetOrientation(static_cast<std::int16_t>(orientation));
+        printer->DrawPicture(pictureOf(black, "black"), 0, 0, printer->GetPrintableWidth(),
+                             printer->GetPrintableHeight());
+        printer->EndDocument();
+        QVERIFY(cups_->waitForJobs());
+
+        const QByteArray pdf = cups_->output(queue);
+        QCOMPARE(pdfprobe::pageInfo(pdf).pageSize, QSizeF(595, 842));
+        verifyNear(pdfprobe::markedArea(pdf), QRectF(QPointF(54, 18), QPointF(559, 752)));
     }
 
     // Everything drawn since the last end is one job; an end with nothing drawn is none.
