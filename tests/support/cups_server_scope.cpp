@@ -5,19 +5,13 @@
 namespace testsupport {
 
 CupsServerScope::CupsServerScope(const QString& server) {
-    if (qEnvironmentVariableIsSet("CUPS_SERVER"))
-        savedEnvironment_ = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", server.toUtf8());
+    environment_.set("CUPS_SERVER", server.toUtf8());
     // Also drops the thread's cached connection to the former server.
     cupsSetServer(server.toUtf8().constData());
 }
 
 CupsServerScope::~CupsServerScope() {
-    if (savedEnvironment_)
-        qputenv("CUPS_SERVER", *savedEnvironment_);
-    else
-        qunsetenv("CUPS_SERVER");
-    // libcups takes the server from CUPS_SERVER again.
+    // libcups takes the server from CUPS_SERVER again, once it is put back.
     cupsSetServer(nullptr);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "tests/support/environment_scope.h"
 
-#include <optional>
+#include <QString>
 
 namespace testsupport {
 
@@ -21,7 +20,7 @@ public:
     CupsServerScope& operator=(const CupsServerScope&) = delete;
 
 private:
-    std::optional<QByteArray> savedEnvironment_;
+    EnvironmentScope environment_;
 };
 
 } // namespace testsupport

@@ -77,11 +77,11 @@ PrivateCups::PrivateCups() {
 
     // Everything this process and its children ask of CUPS goes to this server,
     // untouched by any lpoptions file of the machine or the user.
-    setEnvironment("CUPS_SERVER", server().toUtf8());
-    setEnvironment("CUPS_SERVERROOT", dir_.path().toUtf8());
-    setEnvironment("HOME", dir_.path().toUtf8());
-    unsetEnvironment("PRINTER");
-    unsetEnvironment("LPDEST");
+    environment_.set("CUPS_SERVER", server().toUtf8());
+    environment_.set("CUPS_SERVERROOT", dir_.path().toUtf8());
+    environment_.set("HOME", dir_.path().toUtf8());
+    environment_.unset("PRINTER");
+    environment_.unset("LPDEST");
     cupsSetServer(server().toUtf8().constData());
     start();
 }
@@ -91,12 +91,6 @@ PrivateCups::~PrivateCups() {
         stop();
     } catch (const std::exception&) {
         // cupsd is killed with its QProcess.
-    }
-    for (const auto& [name, value] : savedEnvironment_) {
-        if (value)
-            qputenv(name.c_str(), *value);
-        else
-            qunsetenv(name.c_str());
     }
     cupsSetServer(nullptr);
 }
@@ -269,22 +263,6 @@ bool PrivateCups::waitForJobs() const {
         QThread::msleep(kPollMs);
     }
     return false;
-}
-
-void PrivateCups::setEnvironment(const char* name, const QByteArray& value) {
-    rememberEnvironment(name);
-    qputenv(name, value);
-}
-
-void PrivateCups::unsetEnvironment(const char* name) {
-    rememberEnvironment(name);
-    qunsetenv(name);
-}
-
-void PrivateCups::rememberEnvironment(const char* name) {
-    if (!savedEnvironment_.contains(name))
-        savedEnvironment_[name] =
-            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
 }
 
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/environment_scope.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -64,16 +66,13 @@ public:
 private:
     void writeConfiguration();
     void runTool(const QString& tool, const QStringList& arguments) const;
-    void setEnvironment(const char* name, const QByteArray& value);
-    void unsetEnvironment(const char* name);
-    void rememberEnvironment(const char* name);
 
     QTemporaryDir dir_;
     int port_ = 0;
     QProcess cupsd_;
     QString filterPath_;
     // Variables as they were before, restored when the server goes.
-    std::map<std::string, std::optional<QByteArray>> savedEnvironment_;
+    EnvironmentScope environment_;
 };
 
 } // namespace testsupport

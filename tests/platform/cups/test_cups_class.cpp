@@ -4,6 +4,7 @@
 #include "picture_maker.h"
 #include "platform/cups/cups_printer_services.h"
 #include "platform/runtime_error.h"
+#include "printer_lookup.h"
 #include "tests/support/private_cups.h"
 
 #include <QTest>
@@ -18,15 +19,6 @@ using platform::RuntimeError;
 using testsupport::PrivateCups;
 
 namespace {
-
-PrinterRef printerNamed(platform::PrinterServices& services, const QString& name) {
-    const auto walk = services.EnumeratePrinters();
-    while (const PrinterRef printer = walk->Next()) {
-        if (printer->GetDeviceName() == name.toStdString())
-            return printer;
-    }
-    throw std::runtime_error("no printer " + name.toStdString());
-}
 
 // Draws a black picture over the whole printable area and ends the document.
 void coverPrintableArea(platform::Printer& printer, int orientation) {

@@ -4,6 +4,7 @@
 #include "picture_maker.h"
 #include "platform/cups/cups_printer_services.h"
 #include "platform/runtime_error.h"
+#include "printer_lookup.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/recorder/call_recorder.h"
 
@@ -19,18 +20,7 @@ using platform::PrinterRef;
 using platform::RuntimeError;
 using testsupport::PrivateCups;
 
-namespace {
-
-PrinterRef printerNamed(platform::PrinterServices& services, const std::string& name) {
-    const auto walk = services.EnumeratePrinters();
-    while (const PrinterRef printer = walk->Next()) {
-        if (printer->GetDeviceName() == name)
-            return printer;
-    }
-    throw std::runtime_error("no printer " + name);
-}
-
-} // namespace
+namespace {} // namespace
 
 // Drawing and ending a document on a queue of a private CUPS server whose PDF
 // filter passes the job through, so the queue's output file is what was sent.

@@ -1,6 +1,7 @@
 #include "platform/cups/cups_printer_services.h"
 #include "platform/runtime_error.h"
 #include "platform/scale_units.h"
+#include "printer_lookup.h"
 #include "tests/support/private_cups.h"
 
 #include <QTest>
@@ -21,25 +22,6 @@ QStringList deviceNames(platform::PrinterServices& services) {
     while (const PrinterRef printer = walk->Next())
         names.append(QString::fromStdString(printer->GetDeviceName()));
     return names;
-}
-
-PrinterRef printerNamed(platform::PrinterServices& services, const std::string& name) {
-    const auto walk = services.EnumeratePrinters();
-    while (const PrinterRef printer = walk->Next()) {
-        if (printer->GetDeviceName() == name)
-            return printer;
-    }
-    return nullptr;
-}
-
-// The number and description of the error `operation` raises, or none.
-template <typename Operation> std::optional<RuntimeError> errorOf(Operation operation) {
-    try {
-        operation();
-    } catch (const RuntimeError& error) {
-        return error;
-    }
-    return std::nullopt;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "printer_lookup.h"
 // Printer services when the print server fails a request, cannot be reached or
 // never answers: each is a run-time error that names the server and the cause,
 // never an empty list, never another printer.
@@ -5,6 +6,7 @@
 #include "platform/cups/cups_printer_services.h"
 #include "platform/runtime_error.h"
 #include "tests/support/cups_server_scope.h"
+#include "tests/support/environment_scope.h"
 #include "tests/support/free_port.h"
 #include "tests/support/ipp_fault_proxy.h"
 #include "tests/support/private_cups.h"
@@ -27,6 +29,7 @@ using platform::PrinterRef;
 using platform::PrinterServices;
 using platform::RuntimeError;
 using testsupport::CupsServerScope;
+using testsupport::EnvironmentScope;
 using testsupport::IppFaultProxy;
 using testsupport::PrivateCups;
 
@@ -37,24 +40,6 @@ enum class Fault { Busy, InternalError, HttpServerError, Silence };
 
 // The step of the printer services whose request fails.
 enum class Step { Walk, CurrentPrinter, PrintableWidth, EndDocument };
-
-PrinterRef printerNamed(PrinterServices& services, const std::string& name) {
-    const auto walk = services.EnumeratePrinters();
-    while (const PrinterRef printer = walk->Next()) {
-        if (printer->GetDeviceName() == name)
-            return printer;
-    }
-    return nullptr;
-}
-
-template <typename Operation> std::optional<RuntimeError> errorOf(Operation operation) {
-    try {
-        operation();
-    } catch (const RuntimeError& error) {
-        return error;
-    }
-    return std::nullopt;
-}
 
 void arm(IppFaultProxy& proxy, ipp_op_t operation, Fault fault) {
     switch (fault) {
@@ -72,38 +57,6 @@ void arm(IppFaultProxy& proxy, ipp_op_t operation, Fault fault) {
         break;
     }
 }
-
-// Variables set for one test and put back afterwards; libcups reads them anew.
-class EnvironmentScope {
-public:
-    ~EnvironmentScope() {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                qputenv(name.c_str(), *value);
-            else
-                qunsetenv(name.c_str());
-        }
-        cupsSetServer(nullptr);
-    }
-    void set(const char* name, const QByteArray& value) {
-        remember(name);
-        qputenv(name, value);
-        cupsSetServer(nullptr);
-    }
-    void unset(const char* name) {
-        remember(name);
-        qunsetenv(name);
-        cupsSetServer(nullptr);
-    }
-
-private:
-    void remember(const char* name) {
-        if (!saved_.contains(name))
-            saved_[name] =
-                qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
-    }
-    std::map<std::string, std::optional<QByteArray>> saved_;
-};
 
 void verifyServerError(const std::optional<RuntimeError>& error, const QString& server,
                        const QString& cause) {
@@ -206,6 +159,7 @@ private slots:
         const testsupport::SilentServer silentServer;
         const QString server = silent ? silentServer.server() : testsupport::closedServer();
         EnvironmentScope environment;
+        const auto rereadServer = qScopeGuard([] { cupsSetServer(nullptr); });
         // libcups reads client.conf from the folder CUPS_SERVERROOT named when
         // it started: the private server's.
         QFile conf(QDir(cups_->directory()).filePath("client.conf"));
@@ -218,6 +172,7 @@ private slots:
             conf.close();
             environment.unset("CUPS_SERVER");
         }
+        cupsSetServer(nullptr);
 
         const auto services = platform::makeCupsPrinterServices();
         verifyServerError(errorOf([&] { services->EnumeratePrinters(); }), server, cause);
@@ -230,9 +185,11 @@ private slots:
         if (QFile::exists("/run/cups/cups.sock"))
             QSKIP("this machine runs a CUPS scheduler of its own");
         EnvironmentScope environment;
+        const auto rereadServer = qScopeGuard([] { cupsSetServer(nullptr); });
         environment.unset("CUPS_SERVER");
         // libcups' local scheduler, on a port where nothing listens.
         environment.set("IPP_PORT", QByteArray::number(testsupport::freePort()));
+        cupsSetServer(nullptr);
 
         const auto services = platform::makeCupsPrinterServices();
         QCOMPARE(services->EnumeratePrinters()->Next(), nullptr);
