@@ -1,5 +1,6 @@
 #include "tests/support/ipp_fault_proxy.h"
 #include "tests/support/free_port.h"
+#include "tests/support/ipp_proxy/fault_rules.h"
 #include "tests/support/ipp_proxy/proxy_connection.h"
 
 #include <fcntl.h>
@@ -9,9 +10,7 @@
 
 #include <array>
 #include <cerrno>
-#include <deque>
 #include <list>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -20,33 +19,23 @@ namespace testsupport {
 using ipp_proxy::Fault;
 using ipp_proxy::ProxyConnection;
 
-class IppFaultProxy::Impl : public ipp_proxy::Referee {
+static_assert(IppFaultProxy::kEvery == ipp_proxy::FaultRules::kEvery);
+
+// The listener and its thread, which starts a ProxyConnection per client.
+class IppFaultProxy::Impl {
 public:
     explicit Impl(const QString& upstream);
     ~Impl();
 
-    std::optional<Fault> arrived(ipp_op_t operation) override;
-    void forwarded(ipp_op_t operation) override;
-
-    void addFault(ipp_op_t operation, Fault fault, int times);
-
-    int port = 0;
-    mutable std::mutex mutex;
-    std::vector<ipp_op_t> received;
-    std::vector<ipp_op_t> forwardedOperations;
-
-    struct Rule {
-        ipp_op_t operation;
-        Fault fault;
-        int times;
-    };
-    std::deque<Rule> rules;
+    int port() const { return port_; }
+    ipp_proxy::FaultRules rules;
 
 private:
     void acceptConnections();
 
     std::string upstreamHost_;
     int upstreamPort_ = 0;
+    int port_ = 0;
     int listener_ = -1;
     // Closing the write end wakes every thread of the proxy for good.
     std::array<int, 2> stopPipe_{-1, -1};
@@ -60,7 +49,7 @@ IppFaultProxy::Impl::Impl(const QString& upstream) {
     upstreamPort_ = colon > 0 ? upstream.mid(colon + 1).toInt() : 0;
     if (upstreamHost_.empty() || upstreamPort_ <= 0)
         throw std::invalid_argument("Not host:port: " + upstream.toStdString());
-    listener_ = listenOnFreePort(port);
+    listener_ = listenOnFreePort(port_);
     if (::pipe2(stopPipe_.data(), O_CLOEXEC) != 0) {
         ::close(listener_);
         throw std::runtime_error("Cannot make a pipe");
@@ -90,32 +79,8 @@ void IppFaultProxy::Impl::acceptConnections() {
             continue;
         std::erase_if(connections_, [](const auto& connection) { return connection->finished(); });
         connections_.push_back(std::make_unique<ProxyConnection>(
-            client, stopPipe_[0], upstreamHost_, upstreamPort_, *this));
+            client, stopPipe_[0], upstreamHost_, upstreamPort_, rules));
     }
-}
-
-std::optional<Fault> IppFaultProxy::Impl::arrived(ipp_op_t operation) {
-    const std::lock_guard lock(mutex);
-    received.push_back(operation);
-    const auto rule = std::ranges::find(rules, operation, &Rule::operation);
-    if (rule == rules.end())
-        return std::nullopt;
-    Fault fault = rule->fault;
-    if (rule->times != kEvery && --rule->times == 0)
-        rules.erase(rule);
-    return fault;
-}
-
-void IppFaultProxy::Impl::forwarded(ipp_op_t operation) {
-    const std::lock_guard lock(mutex);
-    forwardedOperations.push_back(operation);
-}
-
-void IppFaultProxy::Impl::addFault(ipp_op_t operation, Fault fault, int times) {
-    if (times < 1 && times != kEvery)
-        throw std::invalid_argument("A fault applies once at least");
-    const std::lock_guard lock(mutex);
-    rules.push_back({operation, std::move(fault), times});
 }
 
 IppFaultProxy::IppFaultProxy(const QString& upstream) : impl_(std::make_unique<Impl>(upstream)) {}
@@ -123,41 +88,36 @@ IppFaultProxy::IppFaultProxy(const QString& upstream) : impl_(std::make_unique<I
 IppFaultProxy::~IppFaultProxy() = default;
 
 QString IppFaultProxy::server() const {
-    return QStringLiteral("localhost:%1").arg(impl_->port);
+    return QStringLiteral("localhost:%1").arg(impl_->port());
 }
 
 void IppFaultProxy::answerIpp(ipp_op_t operation, ipp_status_t status, int times,
                               const std::string& message) {
-    impl_->addFault(operation, {Fault::Kind::IppStatus, status, HTTP_STATUS_OK, message}, times);
+    impl_->rules.add(operation, {Fault::Kind::IppStatus, status, HTTP_STATUS_OK, message}, times);
 }
 
 void IppFaultProxy::answerHttp(ipp_op_t operation, http_status_t status, int times) {
-    impl_->addFault(operation, {Fault::Kind::HttpStatus, IPP_STATUS_OK, status, {}}, times);
+    impl_->rules.add(operation, {Fault::Kind::HttpStatus, IPP_STATUS_OK, status, {}}, times);
 }
 
 void IppFaultProxy::stayQuiet(ipp_op_t operation, int times) {
-    impl_->addFault(operation, {Fault::Kind::Silence, IPP_STATUS_OK, HTTP_STATUS_OK, {}}, times);
+    impl_->rules.add(operation, {Fault::Kind::Silence, IPP_STATUS_OK, HTTP_STATUS_OK, {}}, times);
 }
 
 void IppFaultProxy::clearFaults() {
-    const std::lock_guard lock(impl_->mutex);
     impl_->rules.clear();
 }
 
 std::vector<ipp_op_t> IppFaultProxy::received() const {
-    const std::lock_guard lock(impl_->mutex);
-    return impl_->received;
+    return impl_->rules.receivedOperations();
 }
 
 std::vector<ipp_op_t> IppFaultProxy::forwarded() const {
-    const std::lock_guard lock(impl_->mutex);
-    return impl_->forwardedOperations;
+    return impl_->rules.forwardedOperations();
 }
 
 void IppFaultProxy::clearRecord() {
-    const std::lock_guard lock(impl_->mutex);
-    impl_->received.clear();
-    impl_->forwardedOperations.clear();
+    impl_->rules.clearRecord();
 }
 
 } // namespace testsupport

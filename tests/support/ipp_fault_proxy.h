@@ -25,6 +25,13 @@ namespace testsupport {
 //
 // Faults for an operation apply one after the other, in the order they were
 // set; every member may be called from any thread at any time.
+//
+// Connections follow the upstream's: when the server closes one (a restart, its
+// keep-alive timeout), the proxy closes the client's as soon as the client has
+// all, so libcups connects again as it would to the server. Requests that
+// cannot reach the upstream (it is stopped) end with their connection closed,
+// which libcups reports as server-error-internal-error; a refused connection
+// is closedServer()'s job.
 class IppFaultProxy {
 public:
     // As `times`: every request of the operation from now on.
@@ -53,8 +60,8 @@ public:
     // header is read; the proxy then closes the connection.
     void answerHttp(ipp_op_t operation, http_status_t status, int times = 1);
     // The next `times` requests of `operation` are read and never answered,
-    // not even with "100 Continue"; the connection stays open until the client
-    // gives up.
+    // not even with "100 Continue" (libcups waits a second for it, then sends
+    // the rest anyway); the connection stays open until the client gives up.
     void stayQuiet(ipp_op_t operation, int times = 1);
     // Drops the faults not yet used up: every request is forwarded again.
     void clearFaults();

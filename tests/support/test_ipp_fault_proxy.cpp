@@ -135,6 +135,19 @@ private slots:
         QCOMPARE(countOf(proxy_->forwarded(), IPP_OP_SEND_DOCUMENT), 1);
     }
 
+    // A server that goes away resets the connection, and libcups connects again.
+    void serverRestartIsSeenAsDirectly() {
+        http_t* http = httpConnect2("localhost", proxy_->server().section(':', 1).toInt(), nullptr,
+                                    AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 5'000, nullptr);
+        QVERIFY(http);
+        QCOMPARE(listQueues(http), kQueues);
+        cups_->stop();
+        cups_->start();
+        QCOMPARE(listQueues(http), kQueues);
+        httpClose(http);
+        QCOMPARE(countOf(proxy_->forwarded(), IPP_OP_CUPS_GET_PRINTERS), 2);
+    }
+
     void faultAnswersInsteadOfServer_data() {
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<int>("status");

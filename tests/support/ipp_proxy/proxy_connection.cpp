@@ -1,9 +1,14 @@
 #include "tests/support/ipp_proxy/proxy_connection.h"
 
+#include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <array>
+#include <chrono>
 
 namespace testsupport::ipp_proxy {
 namespace {
@@ -11,6 +16,23 @@ namespace {
 // An IPP message starts with version (2 bytes), operation (2) and request-id (4).
 constexpr std::size_t kIppHeader = 8;
 constexpr std::size_t kRelayPiece = 64 * 1024;
+constexpr auto kDeliveryBound = std::chrono::seconds(1);
+
+// Small writes such as a head and then a body go out without waiting for an
+// acknowledgement, as libcups and cupsd do.
+void sendAtOnce(int socket) {
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
+// Waits, within a bound, until the peer has acknowledged all sent on `socket`.
+void awaitDelivery(int socket) {
+    const auto deadline = std::chrono::steady_clock::now() + kDeliveryBound;
+    int pending = 0;
+    while (::ioctl(socket, SIOCOUTQ, &pending) == 0 && pending > 0 &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 ipp_op_t operationOf(const std::string& ipp) {
     return static_cast<ipp_op_t>((static_cast<unsigned char>(ipp[2]) << 8) |
@@ -21,18 +43,22 @@ ipp_op_t operationOf(const std::string& ipp) {
 
 ProxyConnection::ProxyConnection(int client, int stop, std::string upstreamHost, int upstreamPort,
                                  Referee& referee)
-    : client_(client), stop_(stop), upstreamHost_(std::move(upstreamHost)),
-      upstreamPort_(upstreamPort), referee_(referee), requests_([this] { serveRequests(); }) {}
+    : client_(client), stop_(stop), upstreamGone_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      upstreamHost_(std::move(upstreamHost)), upstreamPort_(upstreamPort), referee_(referee) {
+    sendAtOnce(client_);
+    requests_ = std::thread([this] { serveRequests(); });
+}
 
 ProxyConnection::~ProxyConnection() {
     requests_.join();
-    ::close(client_);
+    ::close(upstreamGone_);
 }
 
 void ProxyConnection::serveRequests() {
     SocketStream client(client_, stop_);
     while (serveRequest(client)) {
     }
+    closing_ = true;
     if (upstream_ >= 0) {
         // When the server failed, whatever it still sends goes to the client first.
         if (!upstreamFailed_)
@@ -40,11 +66,14 @@ void ProxyConnection::serveRequests() {
         answers_.join();
         ::close(upstream_);
     }
-    ::shutdown(client_, SHUT_RDWR);
+    // Closed at once: a client that writes to it more is reset, as by a server
+    // that closed, and libcups then connects again.
+    ::close(client_);
     finished_ = true;
 }
 
 bool ProxyConnection::serveRequest(SocketStream& client) {
+    client.setInterrupt(upstreamGone_);
     std::string raw;
     RequestHead head;
     if (!client.readHead(raw) || !parseRequestHead(std::move(raw), head))
@@ -65,6 +94,8 @@ bool ProxyConnection::serveRequest(SocketStream& client) {
 
     const ipp_op_t operation = operationOf(content);
     if (const std::optional<Fault> fault = referee_.arrived(operation)) {
+        // Served without the server, whatever becomes of it meanwhile.
+        client.setInterrupt(-1);
         if (!answer(head, content, body, *fault)) {
             drainClient(client);
             return false;
@@ -124,10 +155,11 @@ bool ProxyConnection::answer(const RequestHead& head, const std::string& ippStar
 
 bool ProxyConnection::openUpstream() {
     if (upstream_ >= 0)
-        return !upstreamClosed_;
+        return true;
     upstream_ = connectTo(upstreamHost_, upstreamPort_);
     if (upstream_ < 0)
         return false;
+    sendAtOnce(upstream_);
     answers_ = std::thread([this] { relayAnswers(); });
     return true;
 }
@@ -137,9 +169,11 @@ void ProxyConnection::relayAnswers() {
     std::string data;
     while (upstream.readSome(data, kRelayPiece) && sendToClient(data))
         data.clear();
-    // The server closed: the client sees it close too, once it has all.
-    upstreamClosed_ = true;
-    ::shutdown(client_, SHUT_WR);
+    if (closing_)
+        return;
+    // The server closed this connection: the client's goes too once it has all.
+    awaitDelivery(client_);
+    ::eventfd_write(upstreamGone_, 1);
 }
 
 bool ProxyConnection::sendToClient(std::string_view data) {

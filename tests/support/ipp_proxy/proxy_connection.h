@@ -30,12 +30,14 @@ protected:
 // it, opened with its first forwarded request. One thread reads the client's
 // requests one after the other and forwards them byte for byte or answers
 // them itself; another copies everything the upstream server sends back to
-// the client. When either side closes, so does the other.
+// the client. When the client closes, so does the upstream connection; when
+// the server closes, the client's connection is reset once it has all, as
+// the server's own would be when the client wrote to it again.
 class ProxyConnection {
 public:
     ProxyConnection(int client, int stop, std::string upstreamHost, int upstreamPort,
                     Referee& referee);
-    ~ProxyConnection(); // waits for both threads, which `stop` ends
+    ~ProxyConnection(); // waits for its threads, which `stop` ends
     ProxyConnection(const ProxyConnection&) = delete;
     ProxyConnection& operator=(const ProxyConnection&) = delete;
 
@@ -56,12 +58,14 @@ private:
 
     const int client_;
     const int stop_;
+    // Readable once the server closed and the client received all it sent.
+    const int upstreamGone_;
     const std::string upstreamHost_;
     const int upstreamPort_;
     Referee& referee_;
     int upstream_ = -1;
-    bool upstreamFailed_ = false; // cannot be reached or written to
-    std::atomic<bool> upstreamClosed_ = false;
+    bool upstreamFailed_ = false; // cannot be reached, or written to
+    std::atomic<bool> closing_ = false;
     std::atomic<bool> finished_ = false;
     std::mutex clientWrite_;
     std::thread answers_;

@@ -13,16 +13,18 @@ namespace {
 
 constexpr std::size_t kMaxHead = 64 * 1024;
 
-// Waits until `socket` is ready for `events`; false on stop or error.
-bool waitFor(int socket, short events, int stop) {
+// Waits until `socket` is ready for `events`; false on error or when `stop`
+// or `interrupt` (unless -1) turns readable.
+bool waitFor(int socket, short events, int stop, int interrupt = -1) {
     for (;;) {
-        std::array<pollfd, 2> fds{pollfd{socket, events, 0}, pollfd{stop, POLLIN, 0}};
+        std::array<pollfd, 3> fds{pollfd{socket, events, 0}, pollfd{stop, POLLIN, 0},
+                                  pollfd{interrupt, POLLIN, 0}};
         if (::poll(fds.data(), fds.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
-        if (fds[1].revents != 0)
+        if (fds[1].revents != 0 || fds[2].revents != 0)
             return false;
         if (fds[0].revents != 0)
             return true;
@@ -32,7 +34,7 @@ bool waitFor(int socket, short events, int stop) {
 } // namespace
 
 bool SocketStream::fill() {
-    if (!waitFor(socket_, POLLIN, stop_))
+    if (!waitFor(socket_, POLLIN, stop_, interrupt_))
         return false;
     std::array<char, 16 * 1024> chunk;
     ssize_t count;

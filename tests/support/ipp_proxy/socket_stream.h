@@ -7,10 +7,14 @@
 namespace testsupport::ipp_proxy {
 
 // Blocking, buffered reads on a socket that give up as soon as `stop` turns
-// readable: the proxy closes the write end of one pipe to end every thread.
+// readable (the proxy closes the write end of one pipe to end every thread),
+// or `interrupt` while it is set.
 class SocketStream {
 public:
     SocketStream(int socket, int stop) : socket_(socket), stop_(stop) {}
+
+    // -1 for none.
+    void setInterrupt(int interrupt) { interrupt_ = interrupt; }
 
     // Appends what has arrived, at most `max` bytes; false at the end of the
     // stream, on an error or on stop.
@@ -26,6 +30,7 @@ private:
 
     int socket_;
     int stop_;
+    int interrupt_ = -1;
     std::string buffer_;
 };
 
