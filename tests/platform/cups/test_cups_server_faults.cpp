@@ -199,6 +199,27 @@ private slots:
         QCOMPARE(error->description(), "No printer is installed");
     }
 
+    // Once the local scheduler has answered, losing it is a failure like any
+    // other, not a machine without printers.
+    void localSchedulerLostAfterAnsweringIsAFailure() {
+        if (QFile::exists("/run/cups/cups.sock"))
+            QSKIP("this machine runs a CUPS scheduler of its own");
+        PrivateCups local;
+        local.addQueue("Alpha");
+        EnvironmentScope environment;
+        const auto rereadServer = qScopeGuard([] { cupsSetServer(nullptr); });
+        environment.unset("CUPS_SERVER");
+        // libcups' local scheduler is this one, on its port.
+        environment.set("IPP_PORT", local.server().section(':', 1).toUtf8());
+        cupsSetServer(nullptr);
+
+        const auto services = platform::makeCupsPrinterServices();
+        QVERIFY(printerNamed(*services, "Alpha"));
+        local.stop();
+        verifyServerError(errorOf([&] { services->EnumeratePrinters(); }), local.server(),
+                          "it does not answer");
+    }
+
 private:
     std::unique_ptr<PrivateCups> cups_;
 };
