@@ -11,7 +11,7 @@ TALVO_PACKAGES=(
     # the window's faces
     fonts-liberation fonts-dejavu-core
     # a display, printing, and reading print jobs back
-    xvfb xauth x11-utils xdotool imagemagick cups cups-client cups-bsd poppler-utils
+    xvfb xauth x11-utils xdotool libx11-dev imagemagick cups cups-client cups-bsd poppler-utils
     # fuzzing
     clang libclang-rt-14-dev
 )

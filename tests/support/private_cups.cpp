@@ -10,6 +10,7 @@
 #include <cups/cups.h>
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -65,21 +66,29 @@ bool answers(int port) {
 
 } // namespace
 
-PrivateCups::PrivateCups() {
-    if (!dir_.isValid())
-        fail("Cannot make a temporary folder");
+PrivateCups::PrivateCups(const QString& folder) {
+    if (folder.isEmpty()) {
+        temporary_.emplace();
+        if (!temporary_->isValid())
+            fail("Cannot make a temporary folder");
+        path_ = temporary_->path();
+    } else {
+        path_ = QDir(folder).absolutePath();
+        if (!QDir().mkpath(path_))
+            fail("Cannot make " + path_);
+    }
     // cupsd runs filters as user lp, which must reach the filter in here.
-    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                           QFile::ExeOther);
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                     QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                     QFile::ExeOther);
     port_ = freePort();
     writeConfiguration();
 
     // Everything this process and its children ask of CUPS goes to this server,
     // untouched by any lpoptions file of the machine or the user.
     environment_.set("CUPS_SERVER", server().toUtf8());
-    environment_.set("CUPS_SERVERROOT", dir_.path().toUtf8());
-    environment_.set("HOME", dir_.path().toUtf8());
+    environment_.set("CUPS_SERVERROOT", path_.toUtf8());
+    environment_.set("HOME", path_.toUtf8());
     environment_.unset("PRINTER");
     environment_.unset("LPDEST");
     cupsSetServer(server().toUtf8().constData());
@@ -100,7 +109,7 @@ QString PrivateCups::server() const {
 }
 
 void PrivateCups::writeConfiguration() {
-    const QDir dir(dir_.path());
+    const QDir dir(path_);
     for (const char* sub : {"spool", "spool/tmp", "cache", "state", "log", "out"}) {
         if (!dir.mkpath(sub))
             fail("Cannot make " + dir.filePath(sub));
@@ -111,6 +120,7 @@ void PrivateCups::writeConfiguration() {
                                                          "DefaultAuthType None\n"
                                                          "WebInterface No\n"
                                                          "LogLevel info\n"
+                                                         "PreserveJobFiles Yes\n"
                                                          "<Location />\n"
                                                          "  Order allow,deny\n"
                                                          "  Allow all\n"
@@ -144,14 +154,19 @@ void PrivateCups::writeConfiguration() {
 void PrivateCups::start() {
     if (isRunning())
         return;
-    const QDir dir(dir_.path());
+    const QDir dir(path_);
     cupsd_.setProgram(findTool("cupsd"));
     cupsd_.setArguments(
         {"-f", "-c", dir.filePath("cupsd.conf"), "-s", dir.filePath("cups-files.conf")});
     cupsd_.setStandardOutputFile(dir.filePath("log/cupsd.out"), QIODevice::Append);
     cupsd_.setStandardErrorFile(dir.filePath("log/cupsd.out"), QIODevice::Append);
-    // A test that aborts runs no destructor; cupsd must not outlive it.
-    cupsd_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // A test that aborts runs no destructor; cupsd must not outlive it. In a
+    // group of its own, a Ctrl-C at the terminal does not reach it: it is
+    // stopped by its process id alone.
+    cupsd_.setChildProcessModifier([] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        ::setpgid(0, 0);
+    });
     cupsd_.start();
     if (!cupsd_.waitForStarted())
         fail("cupsd does not start: " + cupsd_.errorString());
@@ -197,10 +212,10 @@ void PrivateCups::runTool(const QString& tool, const QStringList& arguments) con
 void PrivateCups::addQueue(const QString& name, const QString& ppd,
                            const std::map<QString, QString>& words) {
     QByteArray text = readFile(QStringLiteral(TALVO_CUPS_SCRIPTS_DIR "/") + ppd);
-    text.replace("@PASSTHRU@", filterPath_.toUtf8());
     for (const auto& [word, value] : words)
         text.replace('@' + word.toUtf8() + '@', value.toUtf8());
-    const QString ppdPath = QDir(dir_.path()).filePath(name + ".ppd");
+    text.replace("@PASSTHRU@", filterPath_.toUtf8());
+    const QString ppdPath = QDir(path_).filePath(name + ".ppd");
     writeFile(ppdPath, text);
     runTool("lpadmin", {"-p", name, "-E", "-v", "file://" + outputPath(name), "-P", ppdPath});
 }
@@ -229,12 +244,16 @@ void PrivateCups::rejectJobs(const QString& name) {
 }
 
 QString PrivateCups::outputPath(const QString& name) const {
-    return QDir(dir_.path()).filePath("out/" + name + ".out");
+    return QDir(path_).filePath("out/" + name + ".out");
 }
 
 QByteArray PrivateCups::output(const QString& name) const {
     QFile file(outputPath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString PrivateCups::documentPath(int id) const {
+    return QDir(path_).filePath(QStringLiteral("spool/d%1-001").arg(id, 5, 10, QLatin1Char('0')));
 }
 
 int PrivateCups::jobCount(const QString& name) const {
