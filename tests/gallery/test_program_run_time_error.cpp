@@ -2,25 +2,13 @@
 // run-time error box, writes the same error to stderr and ends the program
 // with a non-zero exit code once the box is closed.
 #include "tests/support/private_cups.h"
+#include "tests/support/window/xdotool.h"
 
 #include <QProcess>
 #include <QTest>
 
-namespace {
-
-// Visible top-level windows captioned "Talvo Demo", by X window id.
-QStringList talvoWindows() {
-    QProcess search;
-    search.start("xdotool", {"search", "--onlyvisible", "--name", "^Talvo Demo$"});
-    search.waitForFinished();
-    return QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
-
-void xdotool(const QStringList& arguments) {
-    QCOMPARE(QProcess::execute("xdotool", arguments), 0);
-}
-
-} // namespace
+using testsupport::talvoWindows;
+using testsupport::xdotool;
 
 class ProgramRunTimeError : public QObject {
     Q_OBJECT

@@ -5,11 +5,13 @@
 #include "tests/printing/photograph_job.h"
 #include "tests/support/free_port.h"
 #include "tests/support/private_cups.h"
+#include "tests/support/window/xdotool.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,18 +36,8 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString xdotool(const QStringList& arguments) {
-    QProcess process;
-    process.start("xdotool", arguments);
-    process.waitForFinished();
-    return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
-}
-
-// Visible top-level windows captioned "Talvo Demo", by X window id.
-QStringList talvoWindows() {
-    return xdotool({"search", "--onlyvisible", "--name", "^Talvo Demo$"})
-        .split('\n', Qt::SkipEmptyParts);
-}
+using testsupport::talvoWindows;
+using testsupport::xdotool;
 
 void clickAt(const QString& window, const QPoint& point) {
     xdotool({"mousemove", "--window", window, QString::number(point.x()),
@@ -65,6 +57,13 @@ void closeWindow(const QString& window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     XCloseDisplay(display);
+}
+
+// The port the server in `folder` listens on.
+QString listenPort(const QString& folder) {
+    const QRegularExpression listen(QStringLiteral("^Listen 127\\.0\\.0\\.1:(\\d+)$"),
+                                    QRegularExpression::MultilineOption);
+    return listen.match(QString::fromUtf8(readFile(folder + "/cupsd.conf"))).captured(1);
 }
 
 // Processes whose command line names `text` (cupsd's, and for a moment each
@@ -104,6 +103,7 @@ private slots:
         QTest::addColumn<QString>("ending");
         QTest::addColumn<int>("exitCode");
         QTest::newRow("window closed") << "closed" << 0;
+        QTest::newRow("program failed") << "failed" << 1;
         QTest::newRow("program killed") << "killed" << 1;
         QTest::newRow("stopped as the run script stops it") << "stopped" << 1;
     }
@@ -134,7 +134,14 @@ private slots:
 
         if (ending == "closed")
             closeWindow(window);
-        else if (ending == "killed")
+        else if (ending == "failed") {
+            // A print on the stopped queue ends the program in a run-time error.
+            QVERIFY(QProcess::execute("cupsdisable",
+                                      {"-h", "localhost:" + listenPort(server), "Talvo-PDF"}) == 0);
+            clickAt(window, {88, 92});
+            QTRY_COMPARE_WITH_TIMEOUT(talvoWindows().size(), 2, kBoundMs);
+            xdotool({"key", "Return"});
+        } else if (ending == "killed")
             ::kill(static_cast<pid_t>(xdotool({"getwindowpid", window}).toLongLong()), SIGKILL);
         else
             printer.terminate();
